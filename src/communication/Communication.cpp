@@ -1,0 +1,39 @@
+#include "communication/Communication.h"
+
+namespace communication {
+
+Communication::Communication() : serverSocket(nullptr) {}
+
+Communication::Communication(ServerSocket* socket) : serverSocket(socket) {}
+
+Communication::~Communication() {
+    delete serverSocket;
+}
+
+bool Communication::establishConnection() {
+    return serverSocket->establishConnection();
+}
+
+void Communication::closeConnection() {
+    serverSocket->closeConnection();
+}
+
+void Communication::receiveMessage() {
+    currentMessage = serverSocket->receiveMessage();
+}
+
+void Communication::sendMessage(std::string message) {
+    if (serverSocket->connectionClosed())
+        return;
+    serverSocket->sendMessage(message);
+}
+
+std::string& Communication::getCurrentMessage() {
+    return currentMessage;
+}
+
+ServerSocket* Communication::getServerSocket() {
+    return serverSocket;
+}
+
+} // namespace communication

@@ -1,0 +1,37 @@
+#ifndef COMMUNICATION_COMMUNICATION_H
+#define COMMUNICATION_COMMUNICATION_H
+
+#include <string>
+
+#include "communication/ServerSocket.h"
+
+namespace communication {
+
+// Sits between the server link and the rest of the agent: keeps the text of
+// the last received message for perception and drops sends once the link
+// is closed. Owns its socket.
+class Communication {
+public:
+    Communication();
+    explicit Communication(ServerSocket* socket);
+    virtual ~Communication();
+
+    Communication(const Communication&) = delete;
+    Communication& operator=(const Communication&) = delete;
+
+    bool establishConnection();
+    void closeConnection();
+    void receiveMessage();
+    void sendMessage(std::string message);
+
+    std::string& getCurrentMessage();
+    ServerSocket* getServerSocket();
+
+private:
+    ServerSocket* serverSocket;
+    std::string currentMessage;
+};
+
+} // namespace communication
+
+#endif

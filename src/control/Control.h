@@ -1,0 +1,30 @@
+#ifndef CONTROL_CONTROL_H
+#define CONTROL_CONTROL_H
+
+namespace korvane_lib {
+namespace math {
+class Pose2D;
+}
+} // namespace korvane_lib
+
+namespace representations {
+class NaoJoints;
+}
+
+namespace control {
+
+// What modeling and the action stage see of motion control.
+class Control {
+public:
+    virtual ~Control() = default;
+
+    // Torso displacement (psi, x, y) of the walk engine's latest update.
+    virtual korvane_lib::math::Pose2D getWalkOdometry() = 0;
+
+    // The 22 joint speed commands (rad/s) of the latest control cycle.
+    virtual representations::NaoJoints& getJointsCommands() = 0;
+};
+
+} // namespace control
+
+#endif
