@@ -20,11 +20,11 @@ class ServerSocketImpl : public ServerSocket {
 public:
     // Size of the send buffer: a framed message that fits is written from it
     // in one piece; longer texts are written straight from the string.
-    static const int BUFFER_SIZE = 16384;
+    static constexpr int BUFFER_SIZE = 16384;
     // Longest message body that is accepted. Vision messages with many
     // players run to several kilobytes; a length beyond this comes from a
     // broken or hostile peer, and such a body is skipped.
-    static const int MAX_MESSAGE_SIZE = 65536;
+    static constexpr int MAX_MESSAGE_SIZE = 65536;
 
     ServerSocketImpl(std::string serverIP, int serverPort);
     ~ServerSocketImpl() override;

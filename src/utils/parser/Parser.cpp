@@ -1,0 +1,74 @@
+#include "utils/parser/Parser.h"
+
+namespace utils {
+namespace parser {
+
+Parser::Parser() : depth(0) {}
+
+ParserTreeNode* Parser::parseMessage(const std::string& message) {
+    depth = 0;
+    ParserTreeNode* root = new ParserTreeNode();
+    const int length = static_cast<int>(message.size());
+    int position = 0;
+    while (position < length) {
+        // Text after the last expression (a line end, say) holds no further
+        // expression and leaves nothing in the tree.
+        if (message.find('(', static_cast<std::string::size_type>(position)) == std::string::npos)
+            break;
+        ParserTreeNode* node = new ParserTreeNode();
+        root->children.push_back(node);
+        ++depth;
+        node->level = depth;
+        position = parseMessage(node, message, position);
+    }
+    return root;
+}
+
+int Parser::parseMessage(ParserTreeNode* node, const std::string& message, int position) {
+    const int length = static_cast<int>(message.size());
+    while (position < length && message[position] != '(')
+        ++position;
+    if (position < length)
+        ++position;
+
+    while (position < length) {
+        const char c = message[position];
+        if (c == ')')
+            break;
+        if (c == '(') {
+            if (!node->text.empty() && node->text.back() == ' ')
+                node->text.pop_back();
+            if (depth >= MAX_DEPTH) {
+                position = skipExpression(message, position);
+                continue;
+            }
+            ++depth;
+            ParserTreeNode* child = new ParserTreeNode();
+            child->level = depth;
+            node->children.push_back(child);
+            position = parseMessage(child, message, position);
+        } else {
+            node->text += c;
+            ++position;
+        }
+    }
+    --depth;
+    return position + 1;
+}
+
+int Parser::skipExpression(const std::string& message, int position) {
+    const int length = static_cast<int>(message.size());
+    int open = 0;
+    for (; position < length; ++position) {
+        if (message[position] == '(') {
+            ++open;
+        } else if (message[position] == ')') {
+            if (--open == 0)
+                return position + 1;
+        }
+    }
+    return length + 1;
+}
+
+} // namespace parser
+} // namespace utils
