@@ -22,7 +22,11 @@ boost::random::mt19937 MathUtils::generator(5489u);
 
 MathUtils::UniformRandomGenerator::UniformRandomGenerator(boost::random::mt19937& engine, double min,
                                                           double max)
-    : engine(&engine), lower(min), upper(max), distribution(min, max) {}
+    : engine(&engine),
+      lower(min),
+      upper(max),
+      // The distribution refuses equal bounds; it is never asked to draw then.
+      distribution(min < max ? min : 0.0, min < max ? max : 1.0) {}
 
 double MathUtils::UniformRandomGenerator::operator()() {
     if (lower == upper) {
