@@ -1,11 +1,7 @@
 #ifndef CONTROL_CONTROL_H
 #define CONTROL_CONTROL_H
 
-namespace korvane_lib {
-namespace math {
-class Pose2D;
-}
-} // namespace korvane_lib
+#include "korvane_lib/math/Pose2D.h"
 
 namespace representations {
 class NaoJoints;

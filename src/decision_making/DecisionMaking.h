@@ -6,12 +6,7 @@
 
 #include "control/LookRequest.h"
 #include "control/MovementRequest.h"
-
-namespace korvane_lib {
-namespace math {
-class Pose2D;
-}
-} // namespace korvane_lib
+#include "korvane_lib/math/Pose2D.h"
 
 namespace decision_making {
 

@@ -1,0 +1,185 @@
+#include "communication/ServerSocketImpl.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace communication {
+
+ServerSocketImpl::ServerSocketImpl(std::string serverIP, int serverPort)
+    : serverIP(std::move(serverIP)), serverPort(serverPort), socketDescriptor(-1), closed(false) {
+    FD_ZERO(&readSet);
+    pollTimeout.tv_sec = 0;
+    pollTimeout.tv_usec = 0;
+    std::memset(&serverAddress, 0, sizeof(serverAddress));
+}
+
+// The descriptor is left open: the link lives as long as the process.
+ServerSocketImpl::~ServerSocketImpl() = default;
+
+bool ServerSocketImpl::establishConnection() {
+    connectionError.clear();
+    if (serverPort < 1 || serverPort > 65535) {
+        connectionError = "port out of range";
+        return false;
+    }
+    std::memset(&serverAddress, 0, sizeof(serverAddress));
+    serverAddress.sin_family = AF_INET;
+    serverAddress.sin_port = htons(static_cast<std::uint16_t>(serverPort));
+    // Only a dotted-decimal IPv4 address is accepted; no name is looked up.
+    if (inet_pton(AF_INET, serverIP.c_str(), &serverAddress.sin_addr) != 1) {
+        connectionError = "not a dotted-decimal IPv4 address";
+        return false;
+    }
+
+    socketDescriptor = socket(AF_INET, SOCK_STREAM, 0);
+    if (socketDescriptor < 0) {
+        connectionError = std::strerror(errno);
+        return false;
+    }
+    if (connect(socketDescriptor, reinterpret_cast<struct sockaddr*>(&serverAddress),
+                sizeof(serverAddress)) != 0) {
+        connectionError = std::strerror(errno);
+        ::close(socketDescriptor);
+        socketDescriptor = -1;
+        return false;
+    }
+    FD_ZERO(&readSet);
+    FD_SET(socketDescriptor, &readSet);
+    return true;
+}
+
+void ServerSocketImpl::closeConnection() {
+    if (socketDescriptor >= 0) {
+        ::close(socketDescriptor);
+        socketDescriptor = -1;
+    }
+}
+
+bool ServerSocketImpl::readFully(char* destination, std::size_t length) {
+    std::size_t received = 0;
+    while (received < length) {
+        const ssize_t n = recv(socketDescriptor, destination + received, length - received, 0);
+        if (n > 0) {
+            received += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return false; // error, or the server has closed the stream
+        }
+    }
+    return true;
+}
+
+bool ServerSocketImpl::skipBytes(std::uint32_t length) {
+    while (length > 0) {
+        const std::size_t chunk = length < sizeof(receiveBuffer) ? length : sizeof(receiveBuffer);
+        if (!readFully(receiveBuffer, chunk))
+            return false;
+        length -= static_cast<std::uint32_t>(chunk);
+    }
+    return true;
+}
+
+bool ServerSocketImpl::moreDataWaiting() {
+    FD_ZERO(&readSet);
+    FD_SET(socketDescriptor, &readSet);
+    pollTimeout.tv_sec = 0;
+    pollTimeout.tv_usec = 0;
+    return select(socketDescriptor + 1, &readSet, nullptr, nullptr, &pollTimeout) > 0;
+}
+
+std::string ServerSocketImpl::receiveMessage() {
+    if (closed || socketDescriptor < 0) {
+        closed = true;
+        return std::string();
+    }
+    for (;;) {
+        if (!readFully(receiveBuffer, 4)) {
+            closed = true;
+            return std::string();
+        }
+        const std::uint32_t length = (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[0])) << 24) |
+                                     (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[1])) << 16) |
+                                     (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[2])) << 8) |
+                                     static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[3]));
+        if (length > static_cast<std::uint32_t>(MAX_MESSAGE_SIZE)) {
+            // Read the body away so that the next length is read from the
+            // right place, and wait for the next message.
+            std::cerr << "dropping server message of " << length << " bytes (limit "
+                      << MAX_MESSAGE_SIZE << ")" << std::endl;
+            if (!skipBytes(length)) {
+                closed = true;
+                return std::string();
+            }
+            continue;
+        }
+        if (!readFully(receiveBuffer, length)) {
+            closed = true;
+            return std::string();
+        }
+        // Another message has at least begun to arrive: this one is stale.
+        if (moreDataWaiting())
+            continue;
+        return std::string(receiveBuffer, length);
+    }
+}
+
+bool ServerSocketImpl::writeFully(const char* data, std::size_t length) {
+    std::size_t sent = 0;
+    while (sent < length) {
+        // MSG_NOSIGNAL: a server that has gone must not kill the agent with
+        // SIGPIPE; the failed write closes the link instead.
+        const ssize_t n = send(socketDescriptor, data + sent, length - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ServerSocketImpl::sendMessage(const std::string& message) {
+    if (closed || socketDescriptor < 0) {
+        closed = true;
+        return;
+    }
+    const std::uint32_t length = static_cast<std::uint32_t>(message.size());
+    sendBuffer[0] = static_cast<char>((length >> 24) & 0xFF);
+    sendBuffer[1] = static_cast<char>((length >> 16) & 0xFF);
+    sendBuffer[2] = static_cast<char>((length >> 8) & 0xFF);
+    sendBuffer[3] = static_cast<char>(length & 0xFF);
+
+    const int noDelay = 1;
+    setsockopt(socketDescriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+
+    bool written;
+    if (message.size() + 4 <= sizeof(sendBuffer)) {
+        std::memcpy(sendBuffer + 4, message.data(), message.size());
+        written = writeFully(sendBuffer, message.size() + 4);
+    } else {
+        // Too long for the buffer: the length, then the text straight from
+        // the string.
+        written = writeFully(sendBuffer, 4) && writeFully(message.data(), message.size());
+    }
+    if (!written)
+        closed = true;
+}
+
+bool ServerSocketImpl::connectionClosed() {
+    return closed;
+}
+
+const std::string& ServerSocketImpl::getConnectionError() const {
+    return connectionError;
+}
+
+} // namespace communication
