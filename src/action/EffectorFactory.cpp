@@ -1,0 +1,63 @@
+#include "action/EffectorFactory.h"
+
+#include "action/BeamEffector.h"
+#include "action/CreateEffector.h"
+#include "action/HingeJointEffector.h"
+#include "action/InitEffector.h"
+#include "action/SayEffector.h"
+#include "action/SynchronizeEffector.h"
+
+namespace action {
+
+namespace {
+// The server's hinge-joint effector names in joint index order.
+const char* const EFFECTOR_NAMES[] = {"he1",  "he2",  "lae1", "lae2", "lae3", "lae4", "lle1", "lle2",
+                                      "lle3", "lle4", "lle5", "lle6", "rae1", "rae2", "rae3", "rae4",
+                                      "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
+} // namespace
+
+EffectorFactory::EffectorFactory() {
+    for (int i = 0; i < 22; ++i)
+        effectorNames[static_cast<representations::NaoJoints::HINGE_JOINTS>(i)] = EFFECTOR_NAMES[i];
+}
+
+EffectorFactory::~EffectorFactory() {
+    clear();
+}
+
+void EffectorFactory::clear() {
+    for (Effector* effector : effectors)
+        delete effector;
+    effectors.clear();
+}
+
+void EffectorFactory::addCreateEffector(const std::string& scenePath, int robotType) {
+    effectors.push_back(new CreateEffector(scenePath, robotType));
+}
+
+void EffectorFactory::addInitEffector(int agentNumber, const std::string& teamName) {
+    effectors.push_back(new InitEffector(agentNumber, teamName));
+}
+
+void EffectorFactory::addSayEffector(const std::string& message) {
+    effectors.push_back(new SayEffector(message));
+}
+
+void EffectorFactory::addBeamEffector(const korvane_lib::math::Pose2D& pose) {
+    effectors.push_back(new BeamEffector(pose));
+}
+
+void EffectorFactory::addJointsEffectors(representations::NaoJoints& joints) {
+    for (const auto& joint : joints.getAsMap())
+        effectors.push_back(new HingeJointEffector(effectorNames.at(joint.first), joint.second));
+}
+
+std::string EffectorFactory::toString() {
+    std::string text;
+    for (Effector* effector : effectors)
+        text += effector->toString();
+    text += SynchronizeEffector().toString();
+    return text;
+}
+
+} // namespace action

@@ -1,0 +1,41 @@
+#ifndef ACTION_EFFECTORFACTORY_H
+#define ACTION_EFFECTORFACTORY_H
+
+#include <list>
+#include <map>
+#include <string>
+
+#include "action/Effector.h"
+#include "korvane_lib/math/Pose2D.h"
+#include "representations/NaoJoints.h"
+
+namespace action {
+
+// Collects the commands of one message in order and joins their texts,
+// always closing the message with "(syn)".
+class EffectorFactory {
+public:
+    EffectorFactory();
+    virtual ~EffectorFactory();
+
+    EffectorFactory(const EffectorFactory&) = delete;
+    EffectorFactory& operator=(const EffectorFactory&) = delete;
+
+    void clear();
+    void addCreateEffector(const std::string& scenePath, int robotType);
+    void addInitEffector(int agentNumber, const std::string& teamName);
+    void addSayEffector(const std::string& message);
+    void addBeamEffector(const korvane_lib::math::Pose2D& pose);
+    // One speed command per hinge joint, all 22, in joint index order.
+    void addJointsEffectors(representations::NaoJoints& joints);
+
+    std::string toString();
+
+private:
+    std::list<Effector*> effectors;
+    std::map<representations::NaoJoints::HINGE_JOINTS, std::string> effectorNames;
+};
+
+} // namespace action
+
+#endif

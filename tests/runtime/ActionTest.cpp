@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "action/ActionImpl.h"
+#include "action/BeamEffector.h"
+#include "action/EffectorFactory.h"
+#include "action/HingeJointEffector.h"
+#include "control/Control.h"
+#include "decision_making/DecisionMaking.h"
+#include "representations/NaoJoints.h"
+
+namespace {
+
+using representations::NaoJoints;
+
+class ScriptedDecisionMaking : public decision_making::DecisionMaking {
+public:
+    std::shared_ptr<std::string> getSayMessage() override { return say; }
+    std::shared_ptr<control::LookRequest> getLookRequest() override { return nullptr; }
+    std::shared_ptr<control::MovementRequest> getMovementRequest() override { return nullptr; }
+    std::shared_ptr<korvane_lib::math::Pose2D> getBeamRequest() override { return beam; }
+
+    std::shared_ptr<std::string> say;
+    std::shared_ptr<korvane_lib::math::Pose2D> beam;
+};
+
+class FixedControl : public control::Control {
+public:
+    korvane_lib::math::Pose2D getWalkOdometry() override { return korvane_lib::math::Pose2D(); }
+    NaoJoints& getJointsCommands() override { return joints; }
+
+    NaoJoints joints;
+};
+
+const char* const NAMES[] = {"he1",  "he2",  "lae1", "lae2", "lae3", "lae4", "lle1", "lle2",
+                             "lle3", "lle4", "lle5", "lle6", "rae1", "rae2", "rae3", "rae4",
+                             "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
+
+std::string zeroJoints() {
+    std::string text;
+    for (const char* name : NAMES)
+        text += std::string("(") + name + " 0)";
+    return text;
+}
+
+} // namespace
+
+TEST(EffectorText, NumbersInShortestSixDigitForm) {
+    struct Case {
+        double speed;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0.0, "(he1 0)"},        {0.5, "(he1 0.5)"},          {2.0, "(he1 2)"},
+        {-14.9, "(he1 -14.9)"},  {1e-6, "(he1 1e-06)"},       {-0.0, "(he1 -0)"},
+        {1.0 / 3.0, "(he1 0.333333)"}, {123456789.0, "(he1 1.23457e+08)"}, {0.0001, "(he1 0.0001)"},
+        {123456.0, "(he1 123456)"}, {1234567.0, "(he1 1.23457e+06)"}, {6.1395, "(he1 6.1395)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(action::HingeJointEffector("he1", c.speed).toString(), c.text) << c.speed;
+}
+
+TEST(EffectorText, BeamWritesXThenYThenPsi) {
+    EXPECT_EQ(action::BeamEffector(korvane_lib::math::Pose2D(1.5, 2.0, -3.0)).toString(), "(beam 2 -3 1.5)");
+}
+
+TEST(ActionStage, HandshakeMessages) {
+    action::ActionImpl action;
+    action.create(0);
+    EXPECT_EQ(action.getServerMessage(), "(scene rsg/agent/nao/nao_hetero.rsg 0)(syn)");
+    action.create(4);
+    EXPECT_EQ(action.getServerMessage(), "(scene rsg/agent/nao/nao_hetero.rsg 4)(syn)");
+    action.init(7, "Korvane");
+    EXPECT_EQ(action.getServerMessage(), "(init (unum 7)(teamname Korvane))(syn)");
+}
+
+TEST(ActionStage, CycleMessages) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<std::string> say;
+        std::shared_ptr<korvane_lib::math::Pose2D> beam;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing requested", nullptr, nullptr, zeroJoints() + "(syn)"},
+        {"beam only", nullptr, std::make_shared<korvane_lib::math::Pose2D>(0.0, -14.9, 0.0),
+         "(beam -14.9 0 0)" + zeroJoints() + "(syn)"},
+        {"say and beam", std::make_shared<std::string>("AbC+/9"),
+         std::make_shared<korvane_lib::math::Pose2D>(1.5, 2.0, -3.0),
+         "(say AbC+/9)(beam 2 -3 1.5)" + zeroJoints() + "(syn)"},
+        {"empty say text", std::make_shared<std::string>(""), nullptr, "(say )" + zeroJoints() + "(syn)"},
+    };
+    action::ActionImpl action;
+    FixedControl control;
+    for (const Case& c : cases) {
+        ScriptedDecisionMaking decisionMaking;
+        decisionMaking.say = c.say;
+        decisionMaking.beam = c.beam;
+        action.act(decisionMaking, control);
+        EXPECT_EQ(action.getServerMessage(), c.expected) << c.name;
+    }
+}
+
+TEST(ActionStage, JointCommandsInIndexOrderWithTheirNames) {
+    FixedControl control;
+    for (int i = 0; i < 22; ++i)
+        control.joints.setValue(static_cast<NaoJoints::HINGE_JOINTS>(i), (i + 1) * 0.25);
+    ScriptedDecisionMaking decisionMaking;
+    action::ActionImpl action;
+    action.act(decisionMaking, control);
+    std::string expected;
+    for (int i = 0; i < 22; ++i) {
+        std::ostringstream speed;
+        speed << (i + 1) * 0.25;
+        expected += std::string("(") + NAMES[i] + " " + speed.str() + ")";
+    }
+    EXPECT_EQ(action.getServerMessage(), expected + "(syn)");
+
+    // A second cycle replaces the first message completely.
+    decisionMaking.beam = std::make_shared<korvane_lib::math::Pose2D>();
+    control.joints = NaoJoints();
+    action.act(decisionMaking, control);
+    EXPECT_EQ(action.getServerMessage(), "(beam 0 0 0)" + zeroJoints() + "(syn)");
+}
+
+TEST(ActionStage, FactoryJoinsEffectorsAndAlwaysEndsWithSyn) {
+    action::EffectorFactory factory;
+    EXPECT_EQ(factory.toString(), "(syn)");
+    factory.addSayEffector("hi");
+    factory.addInitEffector(3, "Team A");
+    EXPECT_EQ(factory.toString(), "(say hi)(init (unum 3)(teamname Team A))(syn)");
+    EXPECT_EQ(factory.toString(), "(say hi)(init (unum 3)(teamname Team A))(syn)");
+    factory.clear();
+    EXPECT_EQ(factory.toString(), "(syn)");
+}
