@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "perception/HingeJointPerceptor.h"
+
 namespace representations {
 
 namespace {
@@ -63,6 +65,20 @@ NaoJoints::NaoJoints(std::vector<double> values) {
     clear();
     for (int i = 0; i < JOINT_COUNT && i < static_cast<int>(values.size()); ++i) {
         at(i) = values[i];
+    }
+}
+
+NaoJoints::NaoJoints(std::vector<perception::HingeJointPerceptor> hingeJoints) {
+    assign(hingeJoints);
+}
+
+void NaoJoints::assign(std::vector<perception::HingeJointPerceptor>& hingeJoints) {
+    clear();
+    for (const perception::HingeJointPerceptor& hingeJoint : hingeJoints) {
+        const int index = perception::Perceptor::getHingeJoint(hingeJoint.getName());
+        if (index >= 0 && index < JOINT_COUNT) {
+            at(index) = hingeJoint.getAngle();
+        }
     }
 }
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace perception {
+class HingeJointPerceptor;
+}
+
 namespace representations {
 
 /**
@@ -51,6 +55,15 @@ public:
     NaoJoints();
     /// Element i becomes joint i; missing joints stay 0, extra elements are ignored.
     NaoJoints(std::vector<double> values);
+    /// The measured angles of one message's hinge-joint percepts (see assign).
+    NaoJoints(std::vector<perception::HingeJointPerceptor> hingeJoints);
+
+    /**
+     * All joints 0, then each percept's angle at the joint its server name
+     * names; a name that is not a joint name is skipped and a joint reported
+     * twice keeps the later angle.
+     */
+    void assign(std::vector<perception::HingeJointPerceptor>& hingeJoints);
 
     void clear();
 

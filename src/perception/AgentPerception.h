@@ -1,0 +1,77 @@
+#ifndef PERCEPTION_AGENTPERCEPTION_H
+#define PERCEPTION_AGENTPERCEPTION_H
+
+#include <vector>
+
+#include "korvane_lib/math/Vector3.h"
+#include "perception/Perceptor.h"
+#include "perception/VisibleObject.h"
+#include "representations/ForceResistanceData.h"
+#include "representations/GameState.h"
+#include "representations/HearData.h"
+#include "representations/NaoJoints.h"
+
+namespace perception {
+
+/**
+ * The percept record of the current cycle. What a message does not report
+ * keeps its last value, except the joint angles (0 for every joint not
+ * reported), the visible objects and the vision update flag, which describe
+ * the latest message only.
+ */
+class AgentPerception {
+public:
+    AgentPerception();
+    virtual ~AgentPerception();
+
+    // The record owns the visible objects: a copy would delete them twice.
+    AgentPerception(const AgentPerception&) = delete;
+    AgentPerception& operator=(const AgentPerception&) = delete;
+
+    /**
+     * Folds the perceptors of one message into the record. The perceptors
+     * stay with the factory; the visible objects of a "See" perceptor pass
+     * to the record, which deletes them at its next update.
+     */
+    void update(std::vector<Perceptor*>& perceptors);
+
+    int getUniformNumber() const;
+    double getGlobalTime() const;
+    representations::GameState getGameState() const;
+    int getPlaySide() const;
+    int getPlayMode() const;
+    representations::NaoJoints& getNaoJoints();
+    double getTemperature() const;
+    double getBatteryPercentage() const;
+    korvane_lib::math::Vector3<double>& getTorsoAcceleration();
+    korvane_lib::math::Vector3<double>& getTorsoAngularVelocities();
+    representations::ForceResistanceData& getLeftFootForceResistanceData();
+    representations::ForceResistanceData& getRightFootForceResistanceData();
+    representations::HearData getHearData() const;
+    /** Valid until the next update. */
+    std::vector<VisibleObject*>& getVisibleObjects();
+    bool receivedVisionUpdate() const;
+
+private:
+    void deleteVisibleObjects();
+
+    int uniformNumber;
+    representations::GameState gameState;
+    int playSide;
+    int playMode;
+    bool visionUpdate;
+    representations::NaoJoints naoJoints;
+    double temperature;
+    double globalTime;
+    korvane_lib::math::Vector3<double> torsoAngularVelocities;
+    korvane_lib::math::Vector3<double> torsoAcceleration;
+    std::vector<VisibleObject*> visibleObjects;
+    representations::ForceResistanceData leftFootForceResistanceData;
+    representations::ForceResistanceData rightFootForceResistanceData;
+    representations::HearData hearData;
+    double batteryPercentage;
+};
+
+} // namespace perception
+
+#endif

@@ -1,0 +1,112 @@
+#include "perception/VisibleObject.h"
+
+#include <cmath>
+
+#include "korvane_lib/math/MathUtils.h"
+#include "perception/MalformedExpression.h"
+#include "representations/FlagType.h"
+#include "representations/GoalPostType.h"
+#include "utils/parser/KeyValuePair.h"
+
+namespace perception {
+
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Vector3;
+
+VisibleObject::VisibleObject()
+    : Perceptor(), position(), visibleObjectType(VisibleObjectType::NOT_SET), name("unknown") {}
+
+VisibleObject::VisibleObject(std::string objectName, VisibleObjectType::VISIBLE_OBJECT_TYPE type,
+                             Vector3<double> objectPosition)
+    : Perceptor(), position(objectPosition), visibleObjectType(type), name(std::move(objectName)) {}
+
+VisibleObject::VisibleObject(utils::parser::ParserTreeNode& node)
+    : Perceptor(), position(), visibleObjectType(VisibleObjectType::NOT_SET), name(node.text) {
+    setObjectType(trimmed(node.text));
+    position = polarToPositionLenient(polarValue(node, 0), true);
+}
+
+VisibleObject::~VisibleObject() = default;
+
+void VisibleObject::transformPosition(korvane_lib::math::Pose3D& pose) {
+    position = pose * position;
+}
+
+Vector3<double> VisibleObject::getPosition() const {
+    return position;
+}
+
+std::string VisibleObject::getName() const {
+    return name;
+}
+
+VisibleObjectType::VISIBLE_OBJECT_TYPE& VisibleObject::getVisibleObjectType() {
+    return visibleObjectType;
+}
+
+void VisibleObject::setObjectType(std::string objectName) {
+    if (representations::FlagType::identifyType(objectName) != representations::FlagType::UNKNOWN) {
+        visibleObjectType = VisibleObjectType::FLAG;
+    } else if (objectName == "B") {
+        visibleObjectType = VisibleObjectType::BALL;
+    } else if (objectName == "P") {
+        visibleObjectType = VisibleObjectType::PLAYER;
+    } else if (objectName == "L") {
+        visibleObjectType = VisibleObjectType::LINE;
+    } else if (representations::GoalPostType::identifyType(objectName) !=
+               representations::GoalPostType::UNKNOWN) {
+        visibleObjectType = VisibleObjectType::GOAL_POST;
+    }
+}
+
+double VisibleObject::getDistance() const {
+    return lengthOf(position);
+}
+
+double VisibleObject::getHorizontalAngle() const {
+    return std::atan2(position.y, position.x);
+}
+
+double VisibleObject::getHorizontalAngleDeg() const {
+    return MathUtils::radiansToDegrees(getHorizontalAngle());
+}
+
+double VisibleObject::getLatitudeAngle() const {
+    return std::asin(position.z / lengthOf(position));
+}
+
+double VisibleObject::getLatitudeAngleDeg() const {
+    return MathUtils::radiansToDegrees(getLatitudeAngle());
+}
+
+std::string VisibleObject::polarValue(const utils::parser::ParserTreeNode& node, std::size_t index) {
+    if (node.children.size() <= index) {
+        throw MalformedExpression("seen object without its polar coordinates");
+    }
+    utils::parser::KeyValuePair pair(node.children[index]->text, ' ');
+    return std::move(pair.value);
+}
+
+Vector3<double> VisibleObject::fromPolar(double d, double h, double v) {
+    const double theta = MathUtils::degreesToRadians(h);
+    const double phi = MathUtils::degreesToRadians(v);
+    const double cosPhi = std::cos(phi);
+    return Vector3<double>(d * std::cos(theta) * cosPhi, d * std::sin(theta) * cosPhi,
+                           d * std::sin(phi));
+}
+
+Vector3<double> VisibleObject::polarToPositionLenient(std::string_view value, bool trimFirst) {
+    std::string_view tokens[3];
+    if (splitAtBlanks(trimFirst ? trimmed(value) : value, tokens, 3) < 3) {
+        throw MalformedExpression("polar coordinates with fewer than three numbers");
+    }
+    return fromPolar(toDoubleLenient(tokens[0]), toDoubleLenient(tokens[1]),
+                     toDoubleLenient(tokens[2]));
+}
+
+double VisibleObject::lengthOf(const Vector3<double>& v) {
+    const double sumOfSquares = v.x * v.x + v.y * v.y + v.z * v.z;
+    return static_cast<double>(std::sqrt(static_cast<float>(sumOfSquares)));
+}
+
+} // namespace perception
