@@ -1,0 +1,45 @@
+#ifndef CONTROL_WALKING_OMNIDIRECTIONAL_WALK_ZMP_PARAMS_H
+#define CONTROL_WALKING_OMNIDIRECTIONAL_WALK_ZMP_PARAMS_H
+
+namespace control {
+namespace walking {
+
+// Selects one of the walk parameter sets: 0 normal, 1 precise.
+enum OmnidirectionalWalkZMParamsType {
+    NORMAL_PARAMS = 0,
+    PRECISE_PARAMS = 1,
+};
+
+// The parameters of the omnidirectional ZMP walk.
+class OmnidirectionalWalkZMPParams {
+public:
+    double period;                 // s, duration of one step
+    double zCom;                   // m, torso height above the sole (pendulum height)
+    double zStep;                  // m, lift height of the swing foot
+    double doubleSupportRatio;     // fraction of the period spent in double support
+    double ySeparation;            // m, lateral torso-to-foot distance when standing
+    double armsCompensationFactor; // gain of the arm swing
+
+    // constexpr so that the two static sets are constant-initialised (zero before
+    // any other static object can look at them).
+    constexpr OmnidirectionalWalkZMPParams()
+        : period(0.0), zCom(0.0), zStep(0.0), doubleSupportRatio(0.0), ySeparation(0.0),
+          armsCompensationFactor(0.0) {}
+    constexpr OmnidirectionalWalkZMPParams(double period, double zCom, double zStep, double doubleSupportRatio,
+                                           double ySeparation, double armsCompensationFactor)
+        : period(period), zCom(zCom), zStep(zStep), doubleSupportRatio(doubleSupportRatio),
+          ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor) {}
+
+    // A copy of the normal set for NORMAL_PARAMS, of the precise set for PRECISE_PARAMS
+    // (and of the normal set for any other value).
+    static OmnidirectionalWalkZMPParams getOmnidirectionalWalkZMPParams(OmnidirectionalWalkZMParamsType type);
+
+    // All zero at program start; filled from the walk configuration files at start-up.
+    static OmnidirectionalWalkZMPParams normalParams;
+    static OmnidirectionalWalkZMPParams preciseParams;
+};
+
+} // namespace walking
+} // namespace control
+
+#endif

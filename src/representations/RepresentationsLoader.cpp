@@ -1,0 +1,7 @@
+#include "representations/RepresentationsLoader.h"
+
+namespace representations {
+
+RepresentationsLoader::RepresentationsLoader() = default;
+
+} // namespace representations
