@@ -24,8 +24,8 @@ using testing_support::FakeServer;
 
 namespace {
 
-std::vector<std::string> serverMessages(std::size_t count) {
-    std::ifstream in(std::string(KORVANE_TEST_DATA_DIR) + "/server/a_single_type0.txt");
+std::vector<std::string> serverMessages(std::size_t count, const std::string& file = "a_single_type0.txt") {
+    std::ifstream in(std::string(KORVANE_TEST_DATA_DIR) + "/server/" + file);
     std::vector<std::string> lines;
     std::string line;
     while (lines.size() < count && std::getline(in, line))
@@ -186,6 +186,41 @@ TEST(AgentProcess, HandshakeCyclesAndServerClosing) {
     // The end of the link ends the program with success.
     server.closeClient();
     EXPECT_EQ(agent.waitForExit(), 0) << agent.standardError();
+}
+
+TEST(AgentProcess, AnswersEveryRecordedServerMessage) {
+    struct Case {
+        std::string file;
+        std::string agentNumber;
+        std::string team;
+    };
+    const std::vector<Case> cases = {
+        {"a_single_type0.txt", "1", "Korvane"},
+        {"b_team_say_u2.txt", "2", "Korvane"},
+        {"c_opponent_right.txt", "1", "Rival"},
+        {"d_type4.txt", "5", "Korvane"},
+        {"e_playmodes.txt", "1", "Korvane"},
+    };
+    for (const Case& c : cases) {
+        const auto messages = serverMessages(100000, c.file);
+        ASSERT_GT(messages.size(), 10u) << c.file;
+        FakeServer server;
+        AgentProcess agent({"--server-port=" + std::to_string(server.getPort()), "--agent-number=" + c.agentNumber,
+                            "--team-name=" + c.team});
+        ASSERT_TRUE(server.accept()) << agent.standardError();
+        std::string text;
+        ASSERT_TRUE(server.receiveFrame(text)) << agent.standardError();
+        server.sendFrame(messages[0]);
+        ASSERT_TRUE(server.receiveFrame(text)) << agent.standardError();
+        EXPECT_EQ(text, "(init (unum " + c.agentNumber + ")(teamname " + c.team + "))(syn)");
+        for (std::size_t i = 1; i < messages.size(); ++i) {
+            server.sendFrame(messages[i]);
+            ASSERT_TRUE(server.receiveFrame(text)) << c.file << " message " << i << "\n" << agent.standardError();
+            ASSERT_TRUE(std::regex_match(text, cycleText())) << c.file << " message " << i << ": " << text;
+        }
+        server.closeClient();
+        EXPECT_EQ(agent.waitForExit(), 0) << c.file << "\n" << agent.standardError();
+    }
 }
 
 TEST(AgentProcess, RobotTypeInTheSceneFollowsTheAgentNumber) {
