@@ -66,7 +66,9 @@ public:
             dup2(err, 2);
             // The agent keeps its stages until the process ends, as it keeps
             // its connection; that is not a leak to report.
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            const char* inherited = getenv("ASAN_OPTIONS");
+            const std::string options = std::string(inherited ? inherited : "") + ":detect_leaks=0";
+            setenv("ASAN_OPTIONS", options.c_str(), 1);
             std::vector<std::string> argumentCopies = arguments;
             argumentCopies.insert(argumentCopies.begin(), binary);
             std::vector<char*> argv;
