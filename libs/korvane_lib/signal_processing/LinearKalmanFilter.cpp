@@ -22,10 +22,10 @@ void requireSize(const char *operation, const char *name, const Eigen::MatrixXd 
 
 LinearKalmanFilter::LinearKalmanFilter() = default;
 
-LinearKalmanFilter::LinearKalmanFilter(LinearDiscreteStochasticModel &model) : model(model) {
+LinearKalmanFilter::LinearKalmanFilter(const LinearDiscreteStochasticModel &model) : model(model) {
 }
 
-LinearKalmanFilter::LinearKalmanFilter(LinearDiscreteStochasticModel &model,
+LinearKalmanFilter::LinearKalmanFilter(const LinearDiscreteStochasticModel &model,
                                        const Eigen::VectorXd &x0, const Eigen::MatrixXd &P0)
     : model(model) {
     resetFromState(x0, P0);

@@ -14,9 +14,9 @@ namespace signal_processing {
 class LinearKalmanFilter : public KalmanFilter {
 public:
     LinearKalmanFilter();
-    explicit LinearKalmanFilter(LinearDiscreteStochasticModel &model);
+    explicit LinearKalmanFilter(const LinearDiscreteStochasticModel &model);
     /** Throws std::invalid_argument when P0 is not square of the size of x0. */
-    LinearKalmanFilter(LinearDiscreteStochasticModel &model, const Eigen::VectorXd &x0,
+    LinearKalmanFilter(const LinearDiscreteStochasticModel &model, const Eigen::VectorXd &x0,
                        const Eigen::MatrixXd &P0);
     LinearKalmanFilter(const LinearKalmanFilter &other) = default;
     LinearKalmanFilter &operator=(const LinearKalmanFilter &other) = default;
