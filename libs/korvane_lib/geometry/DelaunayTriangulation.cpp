@@ -207,7 +207,9 @@ int DelaunayTriangulation::findTriangleContains(const Vector2D &point, Triangle 
         }
         if (collinearSide) {
             if (onSide) {
-                *found = t;
+                if (found != nullptr) {
+                    *found = t;
+                }
                 return 2;
             }
             continue;
@@ -216,7 +218,9 @@ int DelaunayTriangulation::findTriangleContains(const Vector2D &point, Triangle 
         const double c1 = cross(a[1], a[2]);
         const double c2 = cross(a[2], a[0]);
         if ((c0 >= 0 && c1 >= 0 && c2 >= 0) || (c0 <= 0 && c1 <= 0 && c2 <= 0)) {
-            *found = t;
+            if (found != nullptr) {
+                *found = t;
+            }
             return 1;
         }
     }

@@ -70,7 +70,8 @@ public:
 
     /**
      * 0 when no triangle contains the point, 1 when one has it strictly inside,
-     * 2 when one has it on an edge (the lowest id wins); *found is set for 1 and 2.
+     * 2 when one has it on an edge (the lowest id wins); *found is set for 1 and 2
+     * (found may be null when only the result is wanted).
      */
     int findTriangleContains(const Vector2D &point, Triangle **found);
 
