@@ -26,7 +26,7 @@ AgentPerception::AgentPerception()
       visionUpdate(false), naoJoints(), temperature(0.0), globalTime(0.0),
       torsoAngularVelocities(), torsoAcceleration(), visibleObjects(),
       leftFootForceResistanceData(), rightFootForceResistanceData(), hearData(),
-      batteryPercentage(0.0) {}
+      batteryPercentage(0.0), hingeJoints() {}
 
 AgentPerception::~AgentPerception() {
     deleteVisibleObjects();
@@ -35,8 +35,7 @@ AgentPerception::~AgentPerception() {
 void AgentPerception::update(std::vector<Perceptor*>& perceptors) {
     deleteVisibleObjects();
     visionUpdate = false;
-    std::vector<HingeJointPerceptor> hingeJoints;
-    hingeJoints.reserve(perceptors.size());
+    hingeJoints.clear();
 
     for (Perceptor* perceptor : perceptors) {
         switch (perceptor->getPerceptorType()) {
@@ -103,6 +102,7 @@ void AgentPerception::update(std::vector<Perceptor*>& perceptors) {
         }
     }
     naoJoints.assign(hingeJoints);
+    hingeJoints.clear();
 }
 
 int AgentPerception::getUniformNumber() const {

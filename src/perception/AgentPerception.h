@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "korvane_lib/math/Vector3.h"
+#include "perception/HingeJointPerceptor.h"
 #include "perception/Perceptor.h"
 #include "perception/VisibleObject.h"
 #include "representations/ForceResistanceData.h"
@@ -70,6 +71,10 @@ private:
     representations::ForceResistanceData rightFootForceResistanceData;
     representations::HearData hearData;
     double batteryPercentage;
+
+    // The hinge-joint percepts of the update in progress; a member only so
+    // that its storage is reused from one message to the next.
+    std::vector<HingeJointPerceptor> hingeJoints;
 };
 
 } // namespace perception

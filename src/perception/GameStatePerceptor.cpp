@@ -1,7 +1,6 @@
 #include "perception/GameStatePerceptor.h"
 
 #include "representations/PlaySide.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
@@ -13,9 +12,9 @@ GameStatePerceptor::GameStatePerceptor(utils::parser::ParserTreeNode& node)
     : Perceptor(node), uniformNumber(0), playSide(representations::PlaySide::UNKNOWN), scoreLeft(0),
       scoreRight(0), firstTime(false), gameTime(0.0), playMode() {
     for (const utils::parser::ParserTreeNode* child : node.children) {
-        const utils::parser::KeyValuePair pair(child->text, ' ');
-        const std::string_view key = trimmed(std::string_view(pair.key));
-        const std::string_view value = trimmed(std::string_view(pair.value));
+        const std::string_view splitValue = valueOf(child->text);
+        const std::string_view key = trimmed(keyOf(child->text));
+        const std::string_view value = trimmed(splitValue);
         if (key == "sl") {
             scoreLeft = toIntStrict(value);
         } else if (key == "sr") {
@@ -24,7 +23,7 @@ GameStatePerceptor::GameStatePerceptor(utils::parser::ParserTreeNode& node)
             gameTime = toDoubleStrict(value);
         } else if (key == "pm") {
             // Passed on as split off: the game state trims it itself.
-            playMode = pair.value;
+            playMode = std::string(splitValue);
         } else if (key == "unum") {
             uniformNumber = toIntStrict(value);
             firstTime = true;

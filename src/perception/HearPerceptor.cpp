@@ -4,7 +4,6 @@
 
 #include "korvane_lib/math/MathUtils.h"
 #include "perception/MalformedExpression.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
@@ -13,10 +12,9 @@ HearPerceptor::HearPerceptor()
 
 HearPerceptor::HearPerceptor(utils::parser::ParserTreeNode& node)
     : Perceptor(node), team(), time(0.0), fromSelf(true), direction(0.0), message(), hearData() {
-    const utils::parser::KeyValuePair pair(node.text, ' ');
     // Words 1 to 4 of the expression: team, time, "self" or direction, text.
     std::string_view words[4];
-    if (pair.key.empty() || splitAtBlanks(pair.value, words, 4) < 4) {
+    if (splitAtBlanks(valueOf(node.text), words, 4) < 4) {
         throw MalformedExpression("hear expression with fewer than five words");
     }
     const double heardTime = toDoubleStrict(words[1]);

@@ -1,27 +1,85 @@
 #include "perception/Perceptor.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include <boost/lexical_cast.hpp>
 
 #include "perception/MalformedExpression.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
 namespace {
 
 // The server's hinge-joint names in joint-index order.
-const char* const HINGE_JOINT_NAMES[22] = {
+const std::string_view HINGE_JOINT_NAMES[22] = {
     "hj1",  "hj2",  "laj1", "laj2", "laj3", "laj4", "llj1", "llj2", "llj3", "llj4", "llj5",
     "llj6", "raj1", "raj2", "raj3", "raj4", "rlj1", "rlj2", "rlj3", "rlj4", "rlj5", "rlj6",
 };
 
-const char* const BODY_PART_NAMES[12] = {
+const std::string_view BODY_PART_NAMES[12] = {
     "torso", "neck", "head", "shoulder", "upperarm", "elbow",
     "lowerarm", "hip1", "hip2", "thigh", "shank", "ankle",
 };
+
+const double POWERS_OF_TEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Reads the plain decimals the server writes ("-0.00", "274.05"): an
+// optional sign, digits, and optionally a point followed by digits, at most
+// 15 digits in all, and nothing else. Such a number is a whole number below
+// 2^53 divided by a power of ten up to 10^15, both exact doubles, so the one
+// division is correctly rounded: the very value that strtod and Boost Lexical
+// Cast give. Anything else is left to them.
+bool readPlainDecimal(std::string_view word, double& value) {
+    const char* p = word.data();
+    const char* const end = p + word.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // Too many digits wrap the unsigned mantissa harmlessly: the count
+    // check below rejects such words before the mantissa is used.
+    std::uint64_t mantissa = 0;
+    const char* const integerBegin = p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10u) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        ++p;
+    }
+    const std::size_t integerDigits = static_cast<std::size_t>(p - integerBegin);
+    std::size_t fractionDigits = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        const char* const fractionBegin = p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10u) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++p;
+        }
+        fractionDigits = static_cast<std::size_t>(p - fractionBegin);
+        if (fractionDigits == 0) {
+            return false;
+        }
+    }
+    if (p != end || integerDigits == 0 || integerDigits + fractionDigits > 15) {
+        return false;
+    }
+    const double magnitude = static_cast<double>(mantissa) / POWERS_OF_TEN[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The first blank at or after begin; npos when there is none. A plain loop:
+// the texts are a few characters long, too short for memchr to pay off.
+std::size_t findBlank(std::string_view text, std::size_t begin = 0) {
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        if (text[i] == ' ') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
 
 // Upper-casing in the classic "C" locale touches only the ASCII letters, so
 // a byte-wise ASCII comparison equals a locale-aware case-insensitive one.
@@ -29,12 +87,11 @@ char toLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool equalsIgnoringCase(std::string_view text, const char* lowerCaseName) {
-    const std::size_t length = std::strlen(lowerCaseName);
-    if (text.size() != length) {
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseName) {
+    if (text.size() != lowerCaseName.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         if (toLowerAscii(text[i]) != lowerCaseName[i]) {
             return false;
         }
@@ -63,11 +120,27 @@ int Perceptor::getPerceptorType() const {
 }
 
 int Perceptor::getHingeJoint(std::string jointName) {
-    const std::string_view trimmedName = trimmed(std::string_view(jointName));
-    for (int index = 0; index < 22; ++index) {
-        if (equalsIgnoringCase(trimmedName, HINGE_JOINT_NAMES[index])) {
-            return index;
+    const std::string_view name = trimmed(std::string_view(jointName));
+    // The names are "hj" and a digit, or l/r, a/l, "j" and a digit; pick the
+    // one candidate by its letters, then compare it whole.
+    int candidate = NO_HINGE_JOINT;
+    if (name.size() == 3) {
+        candidate = name[2] - '1';
+    } else if (name.size() == 4) {
+        const int digit = name[3] - '1';
+        const char side = toLowerAscii(name[0]);
+        const char limb = toLowerAscii(name[1]);
+        if (digit >= 0 && digit < 6) {
+            if (side == 'l') {
+                candidate = (limb == 'a' ? 2 : 6) + digit;
+            } else {
+                candidate = (limb == 'a' ? 12 : 16) + digit;
+            }
         }
+    }
+    if (candidate >= 0 && candidate < NO_HINGE_JOINT &&
+        equalsIgnoringCase(name, HINGE_JOINT_NAMES[candidate])) {
+        return candidate;
     }
     return NO_HINGE_JOINT;
 }
@@ -83,17 +156,43 @@ int Perceptor::getBodyPart(std::string partName) {
 }
 
 int Perceptor::perceptorTypeOf(std::string_view keyword) {
-    if (keyword == "ACC") return ACCELEROMETER;
-    if (keyword == "AgentState") return AGENT_STATE;
-    if (keyword == "FRP") return FORCE_RESISTANCE;
-    if (keyword == "GS") return GAME_STATE;
-    if (keyword == "time") return GLOBAL_TIME;
-    if (keyword == "GYR") return GYRO_RATE;
-    if (keyword == "hear") return HEAR;
-    if (keyword == "See") return VISION;
-    if (keyword == "HJ") return HINGE_JOINT;
-    if (keyword == "TCH") return TOUCH;
-    if (keyword == "UJ") return UNIVERSAL_JOINT;
+    // Exact comparison; the switch only picks the candidate by first letter.
+    if (keyword.empty()) {
+        return NONE;
+    }
+    switch (keyword[0]) {
+    case 'A':
+        if (keyword == "ACC") return ACCELEROMETER;
+        if (keyword == "AgentState") return AGENT_STATE;
+        break;
+    case 'F':
+        if (keyword == "FRP") return FORCE_RESISTANCE;
+        break;
+    case 'G':
+        if (keyword == "GS") return GAME_STATE;
+        if (keyword == "GYR") return GYRO_RATE;
+        break;
+    case 'H':
+        if (keyword == "HJ") return HINGE_JOINT;
+        break;
+    case 'S':
+        if (keyword == "See") return VISION;
+        break;
+    case 'T':
+        if (keyword == "TCH") return TOUCH;
+        break;
+    case 'U':
+        if (keyword == "UJ") return UNIVERSAL_JOINT;
+        break;
+    case 'h':
+        if (keyword == "hear") return HEAR;
+        break;
+    case 't':
+        if (keyword == "time") return GLOBAL_TIME;
+        break;
+    default:
+        break;
+    }
     return NONE;
 }
 
@@ -134,7 +233,7 @@ std::string_view Perceptor::trimmed(std::string_view text) {
 }
 
 std::string_view Perceptor::firstWord(std::string_view text) {
-    const std::size_t blank = text.find(' ');
+    const std::size_t blank = findBlank(text);
     return blank == std::string_view::npos ? text : text.substr(0, blank);
 }
 
@@ -143,7 +242,7 @@ std::size_t Perceptor::splitAtBlanks(std::string_view text, std::string_view* wo
     std::size_t count = 0;
     std::size_t begin = 0;
     while (true) {
-        const std::size_t blank = text.find(' ', begin);
+        const std::size_t blank = findBlank(text, begin);
         const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
         if (count < maxWords) {
             words[count] = text.substr(begin, end - begin);
@@ -157,6 +256,10 @@ std::size_t Perceptor::splitAtBlanks(std::string_view text, std::string_view* wo
 }
 
 double Perceptor::toDoubleStrict(std::string_view word) {
+    double value = 0.0;
+    if (readPlainDecimal(word, value)) {
+        return value;
+    }
     return boost::lexical_cast<double>(word.data(), word.size());
 }
 
@@ -165,6 +268,10 @@ int Perceptor::toIntStrict(std::string_view word) {
 }
 
 double Perceptor::toDoubleLenient(std::string_view word) {
+    double value = 0.0;
+    if (readPlainDecimal(word, value)) {
+        return value;
+    }
     // strtod needs a terminated text of the word alone: reading in place
     // would run on into the next word after an empty or blank-only word.
     char buffer[64];
@@ -177,9 +284,18 @@ double Perceptor::toDoubleLenient(std::string_view word) {
     return std::strtod(copy.c_str(), nullptr);
 }
 
-std::string Perceptor::childValue(const utils::parser::ParserTreeNode& node, std::size_t index) {
-    utils::parser::KeyValuePair pair(node.children[index]->text, ' ');
-    return std::move(pair.value);
+std::string_view Perceptor::valueOf(std::string_view text) {
+    const std::size_t blank = findBlank(text);
+    return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+}
+
+std::string_view Perceptor::keyOf(std::string_view text) {
+    const std::size_t blank = findBlank(text);
+    return blank == std::string_view::npos ? std::string_view() : text.substr(0, blank);
+}
+
+std::string_view Perceptor::childValue(const utils::parser::ParserTreeNode& node, std::size_t index) {
+    return valueOf(node.children[index]->text);
 }
 
 korvane_lib::math::Vector3<double> Perceptor::toVectorStrict(std::string_view value) {

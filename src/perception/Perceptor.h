@@ -95,8 +95,17 @@ protected:
     /** The longest numeric prefix of the word as strtod reads it; 0 when there is none. */
     static double toDoubleLenient(std::string_view word);
 
-    /** The value (text after the first blank) of a child's text, as KeyValuePair splits it. */
-    static std::string childValue(const utils::parser::ParserTreeNode& node, std::size_t index);
+    /**
+     * The value of a text split at its first blank, exactly as
+     * utils::parser::KeyValuePair splits it (everything after that blank;
+     * empty when there is no blank), as a view into the text itself, so the
+     * decoders of every message copy nothing.
+     */
+    static std::string_view valueOf(std::string_view text);
+    /** The key of a text split at its first blank (empty when there is no blank). */
+    static std::string_view keyOf(std::string_view text);
+    /** valueOf the text of the node's child at index; valid while the node lives. */
+    static std::string_view childValue(const utils::parser::ParserTreeNode& node, std::size_t index);
 
     /** Three numbers separated by single blanks, converted strictly. */
     static korvane_lib::math::Vector3<double> toVectorStrict(std::string_view value);

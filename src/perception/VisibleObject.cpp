@@ -6,7 +6,6 @@
 #include "perception/MalformedExpression.h"
 #include "representations/FlagType.h"
 #include "representations/GoalPostType.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
@@ -45,6 +44,10 @@ VisibleObjectType::VISIBLE_OBJECT_TYPE& VisibleObject::getVisibleObjectType() {
 }
 
 void VisibleObject::setObjectType(std::string objectName) {
+    // Every name of a kind has one or three characters; others change nothing.
+    if (objectName.size() != 1 && objectName.size() != 3) {
+        return;
+    }
     if (representations::FlagType::identifyType(objectName) != representations::FlagType::UNKNOWN) {
         visibleObjectType = VisibleObjectType::FLAG;
     } else if (objectName == "B") {
@@ -79,12 +82,11 @@ double VisibleObject::getLatitudeAngleDeg() const {
     return MathUtils::radiansToDegrees(getLatitudeAngle());
 }
 
-std::string VisibleObject::polarValue(const utils::parser::ParserTreeNode& node, std::size_t index) {
+std::string_view VisibleObject::polarValue(const utils::parser::ParserTreeNode& node, std::size_t index) {
     if (node.children.size() <= index) {
         throw MalformedExpression("seen object without its polar coordinates");
     }
-    utils::parser::KeyValuePair pair(node.children[index]->text, ' ');
-    return std::move(pair.value);
+    return valueOf(node.children[index]->text);
 }
 
 Vector3<double> VisibleObject::fromPolar(double d, double h, double v) {

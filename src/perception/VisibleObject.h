@@ -48,7 +48,7 @@ public:
 
 protected:
     /** The value of a polar sub-expression's text (after its key word). */
-    static std::string polarValue(const utils::parser::ParserTreeNode& node, std::size_t index);
+    static std::string_view polarValue(const utils::parser::ParserTreeNode& node, std::size_t index);
     /** Cartesian position of distance d, horizontal angle h and vertical angle v (degrees). */
     static korvane_lib::math::Vector3<double> fromPolar(double d, double h, double v);
     /** A polar value's three leading numbers, read leniently; trims the value first when asked. */

@@ -1,7 +1,6 @@
 #include "perception/VisiblePlayer.h"
 
 #include "perception/MalformedExpression.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
@@ -13,9 +12,8 @@ VisiblePlayer::VisiblePlayer(utils::parser::ParserTreeNode& node)
     : VisibleObject(), id(0), teamName(), bodyParts() {
     setObjectType(trimmed(node.text));
     for (const utils::parser::ParserTreeNode* child : node.children) {
-        const utils::parser::KeyValuePair pair(child->text, ' ');
-        std::string_view key = trimmed(std::string_view(pair.key));
-        const std::string_view value = trimmed(std::string_view(pair.value));
+        std::string_view key = trimmed(keyOf(child->text));
+        const std::string_view value = trimmed(valueOf(child->text));
         if (key.empty()) {
             // A body part's text is its name alone; its numbers sit in a sub-expression.
             key = trimmed(std::string_view(child->text));
@@ -28,9 +26,8 @@ VisiblePlayer::VisiblePlayer(utils::parser::ParserTreeNode& node)
             if (child->children.empty()) {
                 throw MalformedExpression("body part without its polar coordinates");
             }
-            const utils::parser::KeyValuePair polar(child->children[0]->text, ' ');
             std::string_view tokens[3];
-            if (splitAtBlanks(polar.value, tokens, 3) < 3) {
+            if (splitAtBlanks(valueOf(child->children[0]->text), tokens, 3) < 3) {
                 throw MalformedExpression("body part with fewer than three numbers");
             }
             const double d = toDoubleStrict(tokens[0]);

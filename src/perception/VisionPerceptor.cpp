@@ -19,20 +19,26 @@ namespace {
 // the table. The node text is compared whole, untrimmed.
 std::unique_ptr<VisibleObject> createObject(utils::parser::ParserTreeNode& child) {
     const std::string& head = child.text;
-    if (head == "F1L" || head == "F2L" || head == "F1R" || head == "F2R") {
-        return std::make_unique<VisibleFlag>(child);
+    if (head.size() == 1) {
+        switch (head[0]) {
+        case 'P':
+            return std::make_unique<VisiblePlayer>(child);
+        case 'L':
+            return std::make_unique<VisibleLine>(child);
+        case 'B':
+            return std::make_unique<VisibleBall>(child);
+        default:
+            return nullptr;
+        }
     }
-    if (head == "P") {
-        return std::make_unique<VisiblePlayer>(child);
-    }
-    if (head == "L") {
-        return std::make_unique<VisibleLine>(child);
-    }
-    if (head == "G1L" || head == "G2L" || head == "G1R" || head == "G2R") {
-        return std::make_unique<VisibleGoalPost>(child);
-    }
-    if (head == "B") {
-        return std::make_unique<VisibleBall>(child);
+    // Flags and goal posts: F or G, then 1 or 2, then L or R.
+    if (head.size() == 3 && (head[1] == '1' || head[1] == '2') && (head[2] == 'L' || head[2] == 'R')) {
+        if (head[0] == 'F') {
+            return std::make_unique<VisibleFlag>(child);
+        }
+        if (head[0] == 'G') {
+            return std::make_unique<VisibleGoalPost>(child);
+        }
     }
     return nullptr;
 }

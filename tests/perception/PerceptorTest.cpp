@@ -2,7 +2,13 @@
 // perceptors, the game state and hearing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
 #include <boost/lexical_cast.hpp>
+
+#include "korvane_lib/math/MathUtils.h"
 
 #include "PerceptionTestSupport.h"
 #include "perception/AccelerometerPerceptor.h"
@@ -262,5 +268,46 @@ TEST(BodyPerceptors, ShortExpressionsAreRejected) {
             },
             MalformedExpression)
             << text;
+    }
+}
+
+// Numbers are read by a quick path for plain decimals; every word must give
+// exactly what Boost Lexical Cast (strict fields) and strtod (lenient fields)
+// give, bit for bit, or fail where Lexical Cast fails.
+TEST(NumberConversion, SameAsLexicalCastAndStrtod) {
+    const std::vector<std::string> words = {
+        "274.05", "-0.00", "0.00", "+2.5", "5.", ".5", "-.5", "1e3", "1.5E-2", "007.50",
+        "123456789012345", "1234567890123456", "0.1234567890123456789", "99999999999999.9",
+        "-58.06", "0.01", "-", "+", "", "1.2.3", "nan", "inf", "-infinity", "0x10", "1,5",
+        "12abc", "1e999", "4.9e-324",
+    };
+    for (const std::string& word : words) {
+        ParsedMessage time("(time (now " + word + "))");
+        double strict = 0.0;
+        bool strictFails = false;
+        try {
+            strict = boost::lexical_cast<double>(word);
+        } catch (const boost::bad_lexical_cast&) {
+            strictFails = true;
+        }
+        if (strictFails) {
+            EXPECT_THROW(GlobalTimePerceptor{time.node()}, boost::bad_lexical_cast) << word;
+        } else {
+            const double decoded = GlobalTimePerceptor(time.node()).getGlobalTime();
+            if (std::isnan(strict)) {
+                EXPECT_TRUE(std::isnan(decoded)) << word;
+            } else {
+                EXPECT_EQ(std::memcmp(&decoded, &strict, sizeof(double)), 0) << word;
+            }
+        }
+
+        ParsedMessage joint("(HJ (n hj1) (ax " + word + "))");
+        const double lenient = korvane_lib::math::MathUtils::degreesToRadians(std::strtod(word.c_str(), nullptr));
+        const double angle = HingeJointPerceptor(joint.node()).getAngle();
+        if (std::isnan(lenient)) {
+            EXPECT_TRUE(std::isnan(angle)) << word;
+        } else {
+            EXPECT_EQ(std::memcmp(&angle, &lenient, sizeof(double)), 0) << word;
+        }
     }
 }
