@@ -1,19 +1,10 @@
 #ifndef KORVANE_LIB_MATH_LINEARINTERPOLATOR_H
 #define KORVANE_LIB_MATH_LINEARINTERPOLATOR_H
 
+#include "korvane_lib/math/Interpolator.h"
+
 namespace korvane_lib {
 namespace math {
-
-/**
- * An interpolator over values of type T, evaluated at a parameter (a fraction
- * of a step, or a time).
- */
-template <typename T>
-class Interpolator {
-public:
-    virtual ~Interpolator() = default;
-    virtual T interpolate(double t) = 0;
-};
 
 /**
  * Linear blend from start to end: start + (end - start) * t. T needs only

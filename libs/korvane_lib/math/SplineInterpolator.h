@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "korvane_lib/math/LinearInterpolator.h"
+#include "korvane_lib/math/Interpolator.h"
 #include "korvane_lib/math/Vector2.h"
 
 namespace korvane_lib {
