@@ -1,0 +1,34 @@
+#ifndef DECISION_MAKING_BEHAVIOR_NAVIGATIONHELPERPARAMS_H
+#define DECISION_MAKING_BEHAVIOR_NAVIGATIONHELPERPARAMS_H
+
+#include "korvane_lib/math/MathUtils.h"
+
+#include <cmath>
+
+namespace decision_making {
+namespace behavior {
+
+/** Speed limits and heading gain of the walking behaviours' velocity law. */
+class NavigationHelperParams {
+public:
+    double maxForwardSpeed;   ///< m/s
+    double maxBackwardSpeed;  ///< m/s
+    double maxSidewaysSpeed;  ///< m/s
+    double maxTurnRate;       ///< rad/s
+    double headingGain;       ///< 1/s
+
+    NavigationHelperParams(double maxForwardSpeed, double maxBackwardSpeed, double maxSidewaysSpeed,
+                           double maxTurnRate, double headingGain)
+        : maxForwardSpeed(maxForwardSpeed), maxBackwardSpeed(maxBackwardSpeed), maxSidewaysSpeed(maxSidewaysSpeed),
+          maxTurnRate(maxTurnRate), headingGain(headingGain) {}
+
+    /** 0.9 m/s forward and backward, 0.4 m/s sideways, 300 deg/s turning, gain pi. */
+    static NavigationHelperParams getDefaultParams() {
+        return NavigationHelperParams(0.9, 0.9, 0.4, korvane_lib::math::MathUtils::degreesToRadians(300.0), M_PI);
+    }
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif
