@@ -1,0 +1,185 @@
+#include "modeling/state_estimation/ObservationModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "korvane_lib/geometry/GeometryUtils.h"
+#include "korvane_lib/math/MathUtils.h"
+
+namespace modeling {
+namespace state_estimation {
+
+using korvane_lib::geometry::GeometryUtils;
+using korvane_lib::geometry::Line2D;
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector2;
+
+namespace {
+
+// Log-likelihood of "impossible"; two of them sum to minus infinity.
+constexpr double IMPOSSIBLE = -1e308;
+// Half-width of the view wedge in which field lines may be seen (70 degrees).
+constexpr double LINE_VIEW_HALF_ANGLE = 1.2217304763960306;
+// Half-width of the view wedge of the negative-information test (60 degrees).
+constexpr double LANDMARK_VIEW_HALF_ANGLE = 1.0471975511965976;
+// An observed segment more than 10 % longer than a field line cannot lie on it.
+constexpr double MAX_LENGTH_RATIO = 1.1;
+constexpr double NEGATIVE_INFO_PENALTY = -20.0;
+
+// A point of the agent's frame placed on the field with the given pose.
+Vector2<double> toField(const Vector2<double>& p, const Pose2D& pose) {
+    const double c = std::cos(pose.psi);
+    const double s = std::sin(pose.psi);
+    return Vector2<double>(p.x * c - p.y * s + pose.translation.x, p.x * s + p.y * c + pose.translation.y);
+}
+
+// A landmark on a field line from one observed end point (agent frame).
+LandmarkObservation lineLandmark(const Vector2<double>& observedPoint, const Line2D& fieldLine, const Pose2D& pose) {
+    LandmarkObservation landmark;
+    landmark.distance = observedPoint.length();
+    landmark.bearing = std::atan2(observedPoint.y, observedPoint.x);
+    landmark.knownPosition = fieldLine.getPointOnLineClosestTo(toField(observedPoint, pose));
+    return landmark;
+}
+
+}  // namespace
+
+ObservationModel::ObservationModel(double distanceVariance, double bearingVariance)
+    : distanceVariance(distanceVariance),
+      bearingVariance(bearingVariance),
+      fieldLines{
+          Line2D(Vector2<double>(-15, 10), Vector2<double>(15, 10)),
+          Line2D(Vector2<double>(15, -10), Vector2<double>(15, 10)),
+          Line2D(Vector2<double>(-15, -10), Vector2<double>(15, -10)),
+          Line2D(Vector2<double>(-15, -10), Vector2<double>(-15, 10)),
+          Line2D(Vector2<double>(0, -10), Vector2<double>(0, 10)),
+          Line2D(Vector2<double>(13.2, 3), Vector2<double>(13.2, -3)),
+          Line2D(Vector2<double>(13.2, 3), Vector2<double>(15, 3)),
+          Line2D(Vector2<double>(13.2, -3), Vector2<double>(15, -3)),
+          Line2D(Vector2<double>(-13.2, 3), Vector2<double>(-13.2, -3)),
+          Line2D(Vector2<double>(-13.2, 3), Vector2<double>(-15, 3)),
+          Line2D(Vector2<double>(-13.2, -3), Vector2<double>(-15, -3)),
+      },
+      possibleActualLines(),
+      lengthRatios(),
+      lineLandmarks() {
+    possibleActualLines.reserve(fieldLines.size());
+}
+
+int ObservationModel::usableLines(const std::vector<Line2D>& observedLines) {
+    return std::min(static_cast<int>(observedLines.size()), MAX_LINES);
+}
+
+void ObservationModel::updateWithEstimate(const std::vector<Line2D>& observedLines, const Pose2D& estimate,
+                                          const representations::NaoJoints& joints) {
+    calculatePossibleActualLines(estimate, joints);
+    preComputeDistances(observedLines);
+    preComputeLandmarksUsingCurrentEstimation(observedLines, estimate);
+}
+
+void ObservationModel::calculatePossibleActualLines(const Pose2D& estimate, const representations::NaoJoints& joints) {
+    const double view = estimate.psi + joints.getValue(representations::NaoJoints::NECK_YAW);
+    const Line2D leftBound(estimate.translation, view + LINE_VIEW_HALF_ANGLE);
+    const Line2D rightBound(estimate.translation, view - LINE_VIEW_HALF_ANGLE);
+    possibleActualLines.clear();
+    for (const Line2D& line : fieldLines) {
+        if (GeometryUtils::pointIsBetweenLines(line.getStart(), leftBound, rightBound) ||
+            GeometryUtils::pointIsBetweenLines(line.getEnd(), leftBound, rightBound) ||
+            GeometryUtils::pointIsBetweenLines(line.getCenter(), leftBound, rightBound)) {
+            possibleActualLines.push_back(line);
+        }
+    }
+}
+
+void ObservationModel::preComputeDistances(const std::vector<Line2D>& observedLines) {
+    const int observed = usableLines(observedLines);
+    for (std::size_t i = 0; i < possibleActualLines.size(); ++i) {
+        const Line2D& fieldLine = possibleActualLines[i];
+        const double fieldLength = GeometryUtils::getDistanceTo(fieldLine.getStart(), fieldLine.getEnd());
+        for (int j = 0; j < observed; ++j) {
+            const Line2D& line = observedLines[j];
+            lengthRatios[i][j] = GeometryUtils::getDistanceTo(line.getStart(), line.getEnd()) / fieldLength;
+        }
+    }
+}
+
+void ObservationModel::preComputeLandmarksUsingCurrentEstimation(const std::vector<Line2D>& observedLines,
+                                                                 const Pose2D& estimate) {
+    const int observed = usableLines(observedLines);
+    for (std::size_t i = 0; i < possibleActualLines.size(); ++i) {
+        for (int j = 0; j < observed; ++j) {
+            lineLandmarks[i][j].first = lineLandmark(observedLines[j].getStart(), possibleActualLines[i], estimate);
+            lineLandmarks[i][j].second = lineLandmark(observedLines[j].getEnd(), possibleActualLines[i], estimate);
+        }
+    }
+}
+
+double ObservationModel::calculateObservationLogProbabilityFromOneLandmark(
+    const Particle& particle, const LandmarkObservation& observation) const {
+    const Pose2D& pose = particle.getPose();
+    const double dx = observation.knownPosition.x - pose.translation.x;
+    const double dy = observation.knownPosition.y - pose.translation.y;
+    const double distanceError = std::sqrt(dx * dx + dy * dy) - observation.distance;
+    const double bearingError = MathUtils::normalizeAngle(std::atan2(dy, dx) - pose.psi - observation.bearing);
+    return -distanceError * distanceError / distanceVariance - bearingError * bearingError / bearingVariance;
+}
+
+double ObservationModel::calculateObservationLogProbabilityFromLandmarks(
+    const Particle& particle, const std::vector<LandmarkObservation>& observations) const {
+    if (observations.empty()) {
+        return IMPOSSIBLE;
+    }
+    double sum = 0.0;
+    for (const LandmarkObservation& observation : observations) {
+        sum += calculateObservationLogProbabilityFromOneLandmark(particle, observation);
+    }
+    return sum;
+}
+
+double ObservationModel::calculateObservationLogProbabilityFromLines(const Particle& particle,
+                                                                     const std::vector<Line2D>& observedLines) const {
+    const int observed = usableLines(observedLines);
+    const std::size_t possible = possibleActualLines.size();
+    double sum = 0.0;
+    for (int j = 0; j < observed; ++j) {
+        double best = IMPOSSIBLE;
+        for (std::size_t i = 0; i < possible; ++i) {
+            if (lengthRatios[i][j] > MAX_LENGTH_RATIO) {
+                continue;  // its candidate is IMPOSSIBLE, which never beats best
+            }
+            const double candidate = calculateObservationLogProbabilityFromOneLandmark(particle, lineLandmarks[i][j].first) +
+                                     calculateObservationLogProbabilityFromOneLandmark(particle, lineLandmarks[i][j].second);
+            best = std::max(best, candidate);
+        }
+        sum += best;
+    }
+    return sum;
+}
+
+std::pair<LandmarkObservation, LandmarkObservation> ObservationModel::extractLandmarksFromLine(
+    const Particle& particle, const Line2D& modelLine, const Line2D& observedLine) const {
+    return std::make_pair(lineLandmark(observedLine.getStart(), modelLine, particle.getPose()),
+                          lineLandmark(observedLine.getEnd(), modelLine, particle.getPose()));
+}
+
+double ObservationModel::calculateObservationLogProbabilityFromNegativeInfo(
+    const Particle& particle, const std::vector<LandmarkObservation>& observations) const {
+    const Pose2D& pose = particle.getPose();
+    const Line2D leftBound(pose.translation, pose.psi + LANDMARK_VIEW_HALF_ANGLE);
+    const Line2D rightBound(pose.translation, pose.psi - LANDMARK_VIEW_HALF_ANGLE);
+    int outside = 0;
+    for (const LandmarkObservation& observation : observations) {
+        if (!GeometryUtils::pointIsBetweenLines(observation.knownPosition, leftBound, rightBound)) {
+            ++outside;
+        }
+    }
+    return NEGATIVE_INFO_PENALTY * outside;
+}
+
+const std::vector<Line2D>& ObservationModel::getFieldLines() const { return fieldLines; }
+
+const std::vector<Line2D>& ObservationModel::getPossibleActualLines() const { return possibleActualLines; }
+
+}  // namespace state_estimation
+}  // namespace modeling

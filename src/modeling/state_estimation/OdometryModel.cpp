@@ -1,0 +1,42 @@
+#include "modeling/state_estimation/OdometryModel.h"
+
+#include <cmath>
+
+namespace modeling {
+namespace state_estimation {
+
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Pose2D;
+
+OdometryModel::OdometryModel(double xDeviation, double yDeviation, double angleDeviation)
+    : xNoise(MathUtils::getNormalRandomGenerator(0.0, xDeviation)),
+      yNoise(MathUtils::getNormalRandomGenerator(0.0, yDeviation)),
+      angleNoise(MathUtils::getNormalRandomGenerator(0.0, angleDeviation)),
+      xGain(0.7),
+      yGain(0.9),
+      angleGain(0.77) {}
+
+OdometryModel::~OdometryModel() = default;
+
+void OdometryModel::propagate(Particle* particles, int count, const Pose2D& odometry) {
+    const double sPsi = angleGain * odometry.psi;
+    const double sX = xGain * odometry.translation.x;
+    const double sY = yGain * odometry.translation.y;
+    for (int i = 0; i < count; ++i) {
+        const Pose2D& pose = particles[i].getPose();
+        const double c = std::cos(pose.psi);
+        const double s = std::sin(pose.psi);
+        // The displacement is turned by the heading before this cycle's turn.
+        const double x = pose.translation.x + sX * c - sY * s + xNoise();
+        const double y = pose.translation.y + sX * s + sY * c + yNoise();
+        const double psi = MathUtils::normalizeAngle(pose.psi + sPsi + angleNoise());
+        particles[i].setPose(Pose2D(psi, x, y));
+    }
+}
+
+Pose2D OdometryModel::odometryModel(const Pose2D& odometry) const {
+    return Pose2D(angleGain * odometry.psi, xGain * odometry.translation.x, yGain * odometry.translation.y);
+}
+
+}  // namespace state_estimation
+}  // namespace modeling

@@ -1,0 +1,27 @@
+#include "modeling/state_estimation/Particle.h"
+
+namespace modeling {
+namespace state_estimation {
+
+using korvane_lib::math::Pose2D;
+
+// The filter sets every weight before reading one; 0 only keeps copies of a
+// fresh particle well defined.
+Particle::Particle() : pose(), weight(0.0) {}
+
+Particle::Particle(const Pose2D& pose) : pose(pose), weight(0.0) {}
+
+Particle::~Particle() = default;
+
+Pose2D& Particle::getPose() { return pose; }
+
+const Pose2D& Particle::getPose() const { return pose; }
+
+double Particle::getWeight() const { return weight; }
+
+void Particle::setPose(const Pose2D& newPose) { pose = newPose; }
+
+void Particle::setWeight(double newWeight) { weight = newWeight; }
+
+}  // namespace state_estimation
+}  // namespace modeling
