@@ -35,7 +35,7 @@ AgentPerception::~AgentPerception() {
 void AgentPerception::update(std::vector<Perceptor*>& perceptors) {
     deleteVisibleObjects();
     visionUpdate = false;
-    hingeJoints.clear();
+    std::size_t hingeJointCount = 0;
 
     for (Perceptor* perceptor : perceptors) {
         switch (perceptor->getPerceptorType()) {
@@ -94,15 +94,23 @@ void AgentPerception::update(std::vector<Perceptor*>& perceptors) {
             visibleObjects = static_cast<VisionPerceptor*>(perceptor)->getVisibleObjects();
             break;
         case Perceptor::HINGE_JOINT:
-            hingeJoints.push_back(*static_cast<HingeJointPerceptor*>(perceptor));
+            // Copies over those of the previous message where there are
+            // some, so that their names' storage is reused.
+            if (hingeJointCount < hingeJoints.size()) {
+                hingeJoints[hingeJointCount] = *static_cast<HingeJointPerceptor*>(perceptor);
+            } else {
+                hingeJoints.push_back(*static_cast<HingeJointPerceptor*>(perceptor));
+            }
+            ++hingeJointCount;
             break;
         default:
             // Touch and universal-joint percepts are decoded and not kept.
             break;
         }
     }
+    hingeJoints.erase(hingeJoints.begin() + static_cast<std::ptrdiff_t>(hingeJointCount),
+                      hingeJoints.end());
     naoJoints.assign(hingeJoints);
-    hingeJoints.clear();
 }
 
 int AgentPerception::getUniformNumber() const {

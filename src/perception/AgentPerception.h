@@ -72,8 +72,9 @@ private:
     representations::HearData hearData;
     double batteryPercentage;
 
-    // The hinge-joint percepts of the update in progress; a member only so
-    // that its storage is reused from one message to the next.
+    // Copies of the hinge-joint percepts of the latest update, from which
+    // the joint angles are filled; a member only so that its storage is
+    // reused from one message to the next.
     std::vector<HingeJointPerceptor> hingeJoints;
 };
 

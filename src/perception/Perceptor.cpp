@@ -103,9 +103,8 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseName) {
 
 Perceptor::Perceptor() : perceptorType(NONE), name("unknown") {}
 
-Perceptor::Perceptor(utils::parser::ParserTreeNode& node) : perceptorType(NONE), name(node.text) {
-    trim(name);
-    name.resize(firstWord(name).size());
+Perceptor::Perceptor(utils::parser::ParserTreeNode& node)
+    : perceptorType(NONE), name(firstWord(trimmed(std::string_view(node.text)))) {
     perceptorType = perceptorTypeOf(name);
 }
 
@@ -156,39 +155,38 @@ int Perceptor::getBodyPart(std::string partName) {
 }
 
 int Perceptor::perceptorTypeOf(std::string_view keyword) {
-    // Exact comparison; the switch only picks the candidate by first letter.
-    if (keyword.empty()) {
-        return NONE;
-    }
-    switch (keyword[0]) {
-    case 'A':
-        if (keyword == "ACC") return ACCELEROMETER;
-        if (keyword == "AgentState") return AGENT_STATE;
+    // Exact, case-sensitive comparison, done by length and characters: this
+    // runs for every expression of every message.
+    const auto is = [&keyword](const char* word, std::size_t length) {
+        if (keyword.size() != length) {
+            return false;
+        }
+        for (std::size_t i = 0; i < length; ++i) {
+            if (keyword[i] != word[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    switch (keyword.size()) {
+    case 2:
+        if (is("HJ", 2)) return HINGE_JOINT;
+        if (is("GS", 2)) return GAME_STATE;
+        if (is("UJ", 2)) return UNIVERSAL_JOINT;
         break;
-    case 'F':
-        if (keyword == "FRP") return FORCE_RESISTANCE;
+    case 3:
+        if (is("GYR", 3)) return GYRO_RATE;
+        if (is("ACC", 3)) return ACCELEROMETER;
+        if (is("See", 3)) return VISION;
+        if (is("FRP", 3)) return FORCE_RESISTANCE;
+        if (is("TCH", 3)) return TOUCH;
         break;
-    case 'G':
-        if (keyword == "GS") return GAME_STATE;
-        if (keyword == "GYR") return GYRO_RATE;
+    case 4:
+        if (is("time", 4)) return GLOBAL_TIME;
+        if (is("hear", 4)) return HEAR;
         break;
-    case 'H':
-        if (keyword == "HJ") return HINGE_JOINT;
-        break;
-    case 'S':
-        if (keyword == "See") return VISION;
-        break;
-    case 'T':
-        if (keyword == "TCH") return TOUCH;
-        break;
-    case 'U':
-        if (keyword == "UJ") return UNIVERSAL_JOINT;
-        break;
-    case 'h':
-        if (keyword == "hear") return HEAR;
-        break;
-    case 't':
-        if (keyword == "time") return GLOBAL_TIME;
+    case 10:
+        if (is("AgentState", 10)) return AGENT_STATE;
         break;
     default:
         break;

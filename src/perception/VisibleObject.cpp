@@ -21,7 +21,7 @@ VisibleObject::VisibleObject(std::string objectName, VisibleObjectType::VISIBLE_
 
 VisibleObject::VisibleObject(utils::parser::ParserTreeNode& node)
     : Perceptor(), position(), visibleObjectType(VisibleObjectType::NOT_SET), name(node.text) {
-    setObjectType(trimmed(node.text));
+    setObjectTypeFrom(trimmed(std::string_view(node.text)));
     position = polarToPositionLenient(polarValue(node, 0), true);
 }
 
@@ -44,21 +44,34 @@ VisibleObjectType::VISIBLE_OBJECT_TYPE& VisibleObject::getVisibleObjectType() {
 }
 
 void VisibleObject::setObjectType(std::string objectName) {
-    // Every name of a kind has one or three characters; others change nothing.
-    if (objectName.size() != 1 && objectName.size() != 3) {
-        return;
-    }
-    if (representations::FlagType::identifyType(objectName) != representations::FlagType::UNKNOWN) {
-        visibleObjectType = VisibleObjectType::FLAG;
-    } else if (objectName == "B") {
-        visibleObjectType = VisibleObjectType::BALL;
-    } else if (objectName == "P") {
-        visibleObjectType = VisibleObjectType::PLAYER;
-    } else if (objectName == "L") {
-        visibleObjectType = VisibleObjectType::LINE;
-    } else if (representations::GoalPostType::identifyType(objectName) !=
-               representations::GoalPostType::UNKNOWN) {
-        visibleObjectType = VisibleObjectType::GOAL_POST;
+    setObjectTypeFrom(objectName);
+}
+
+void VisibleObject::setObjectTypeFrom(std::string_view objectName) {
+    // Ball, player and line have one-letter names, flags and goal posts
+    // three letters; any other name changes nothing.
+    if (objectName.size() == 1) {
+        switch (objectName[0]) {
+        case 'B':
+            visibleObjectType = VisibleObjectType::BALL;
+            break;
+        case 'P':
+            visibleObjectType = VisibleObjectType::PLAYER;
+            break;
+        case 'L':
+            visibleObjectType = VisibleObjectType::LINE;
+            break;
+        default:
+            break;
+        }
+    } else if (objectName.size() == 3) {
+        const std::string name3(objectName);
+        if (representations::FlagType::identifyType(name3) != representations::FlagType::UNKNOWN) {
+            visibleObjectType = VisibleObjectType::FLAG;
+        } else if (representations::GoalPostType::identifyType(name3) !=
+                   representations::GoalPostType::UNKNOWN) {
+            visibleObjectType = VisibleObjectType::GOAL_POST;
+        }
     }
 }
 

@@ -47,6 +47,8 @@ public:
     double getLatitudeAngleDeg() const;
 
 protected:
+    /** setObjectType on a view of the name, for the decoders. */
+    void setObjectTypeFrom(std::string_view objectName);
     /** The value of a polar sub-expression's text (after its key word). */
     static std::string_view polarValue(const utils::parser::ParserTreeNode& node, std::size_t index);
     /** Cartesian position of distance d, horizontal angle h and vertical angle v (degrees). */

@@ -10,7 +10,7 @@ VisiblePlayer::VisiblePlayer() : VisibleObject(), id(0), teamName("unknown"), bo
 
 VisiblePlayer::VisiblePlayer(utils::parser::ParserTreeNode& node)
     : VisibleObject(), id(0), teamName(), bodyParts() {
-    setObjectType(trimmed(node.text));
+    setObjectTypeFrom(trimmed(std::string_view(node.text)));
     for (const utils::parser::ParserTreeNode* child : node.children) {
         std::string_view key = trimmed(keyOf(child->text));
         const std::string_view value = trimmed(valueOf(child->text));
