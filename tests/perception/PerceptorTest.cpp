@@ -53,8 +53,8 @@ TEST(PerceptorNameTables, BodyPartsUseTheFirstWord) {
 }
 
 TEST(PerceptorBase, NameAndTypeFromTheHeadKeyword) {
-    ParsedMessage gs("(  GS  (t 0))");
-    Perceptor::trim(gs.node().text);
+    ParsedMessage gs("(  GS  (t 0))");  // the node's text keeps blanks around GS
+    ASSERT_NE(gs.node().text, "GS");
     const Perceptor fromGs(gs.node());
     EXPECT_EQ(fromGs.getName(), "GS");
     EXPECT_EQ(fromGs.getPerceptorType(), Perceptor::GAME_STATE);
