@@ -1,0 +1,97 @@
+#include "decision_making/positioning/role_assignment/SCRAMByMMDR.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "decision_making/positioning/role_assignment/HungarianAlg.h"
+
+namespace decision_making {
+namespace positioning {
+namespace role_assignment {
+
+namespace {
+
+struct RankedCost {
+    double cost;
+    int agent;
+    int place;
+};
+
+// An undefined cost (a NaN position) sorts last, as if infinitely far away,
+// so that the sort keeps a strict ordering.
+double sortableCost(double cost) {
+    return std::isnan(cost) ? std::numeric_limits<double>::infinity() : cost;
+}
+
+} // namespace
+
+SCRAMByMMDR::SCRAMByMMDR() {
+    for (int k = 0; k < MAX_SIZE; ++k) {
+        thresholds[k] = DEFAULT_THRESHOLD;
+        penalties[k] = 0.0;
+    }
+}
+
+void SCRAMByMMDR::solvePriority(std::vector<int> priorities) {
+    const int count = std::min<int>(MAX_SIZE, static_cast<int>(priorities.size()));
+    for (int k = 0; k < count; ++k) {
+        thresholds[k] = DEFAULT_THRESHOLD;
+        penalties[k] = priorities[k] > LAST_FORMATION_ROLE ? MARKING_PENALTY : 0.0;
+    }
+    penalties[0] = 0.0;
+}
+
+std::vector<SCRAMByMMDR::Assignment> SCRAMByMMDR::mmdrSolve() {
+    const int n = std::min<int>(MAX_SIZE, static_cast<int>(std::min(agents.size(), places.size())));
+    std::vector<Assignment> result;
+    if (n == 0) {
+        return result;
+    }
+
+    std::vector<std::vector<double>> distance(n, std::vector<double>(n, 0.0));
+    std::vector<RankedCost> costs;
+    costs.reserve(static_cast<std::size_t>(n * n));
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const double d = std::hypot(agents[i].first - places[j].first, agents[i].second - places[j].second);
+            distance[i][j] = d;
+            const double cost = d > thresholds[j] ? d + penalties[j] : d;
+            costs.push_back(RankedCost{sortableCost(cost), i, j});
+        }
+    }
+    std::sort(costs.begin(), costs.end(), [](const RankedCost& a, const RankedCost& b) {
+        if (a.cost != b.cost) {
+            return a.cost < b.cost;
+        }
+        if (a.agent != b.agent) {
+            return a.agent < b.agent;
+        }
+        return a.place < b.place;
+    });
+
+    HungarianAlg hungarian;
+    hungarian.n = n;
+    std::int64_t rank = 0;
+    double rankCost = costs[0].cost;
+    for (std::size_t k = 0; k < costs.size(); ++k) {
+        if (k == 0 || costs[k].cost != rankCost) {
+            rank = static_cast<std::int64_t>(k);
+            rankCost = costs[k].cost;
+        }
+        hungarian.weightExponent[costs[k].agent][costs[k].place] = -rank;
+    }
+    hungarian.hungarianLarge();
+
+    result.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int j = hungarian.matchedColumn[i];
+        result.push_back(Assignment(j >= 0 ? distance[i][j] : 0.0, std::make_pair(i, j)));
+    }
+    return result;
+}
+
+} // namespace role_assignment
+} // namespace positioning
+} // namespace decision_making
