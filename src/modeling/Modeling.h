@@ -4,6 +4,8 @@
 #include <string>
 
 #include "korvane_lib/math/Pose2D.h"
+#include "modeling/AgentModel.h"
+#include "modeling/WorldModel.h"
 
 namespace perception {
 class Perception;
@@ -14,21 +16,32 @@ class Control;
 
 namespace modeling {
 
-// The agent's picture of itself and of the game. This version keeps only
-// what the main loop hands it each cycle (the walk odometry of motion
-// control's previous cycle); it models nothing yet.
+/**
+ * The modeling stage: the agent's picture of its own body (agent model) and
+ * of the game (world model), updated once per cycle after perception and
+ * read by decision making.
+ */
 class Modeling {
 public:
     Modeling(int agentNumber, std::string teamName);
     virtual ~Modeling() = default;
+    Modeling(const Modeling&) = delete;
+    Modeling& operator=(const Modeling&) = delete;
 
-    // Run once per cycle, right after perception.
+    /**
+     * Once per cycle: the agent model from the percept record, then the world
+     * model with the walk odometry that motion control reported for the
+     * previous cycle.
+     */
     void model(perception::Perception& perception, control::Control& control);
 
+    AgentModel& getAgentModel();
+    WorldModel& getWorldModel();
+
 private:
-    int agentNumber;
-    std::string teamName;
-    korvane_lib::math::Pose2D walkOdometry;
+    AgentModel agentModel;
+    WorldModel worldModel;
+    korvane_lib::math::Pose2D odometry;
 };
 
 } // namespace modeling

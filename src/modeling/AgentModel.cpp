@@ -1,0 +1,109 @@
+#include "modeling/AgentModel.h"
+
+#include <cmath>
+
+#include "perception/AgentPerception.h"
+
+namespace modeling {
+
+using korvane_lib::math::Pose3D;
+using korvane_lib::math::RotationMatrix;
+using korvane_lib::math::Vector3;
+
+AgentModel::AgentModel() : AgentModel(-1) {}
+
+AgentModel::AgentModel(int agentNumber)
+    : filteredTorsoAcceleration(), footContactThreshold(2.0), filterGain(0.1), agentPerception(nullptr),
+      bodyModel(), centerOfMass(), zeroMomentPoint(), torsoRotation(), fromCameraToRoot(),
+      agentNumber(agentNumber) {}
+
+void AgentModel::update(perception::AgentPerception& perception) {
+    agentPerception = &perception;
+    bodyModel.update(perception.getNaoJoints());
+
+    // Support sole: a foot pressing on the ground (the left one first);
+    // with neither, the sole lying lower in the torso frame.
+    Pose3D support;
+    if (perception.getLeftFootForceResistanceData().getForce().z > footContactThreshold) {
+        support = bodyModel.getLeftLegEndEffectorTransform();
+    } else if (perception.getRightFootForceResistanceData().getForce().z > footContactThreshold) {
+        support = bodyModel.getRightLegEndEffectorTransform();
+    } else {
+        const Pose3D left = bodyModel.getLeftLegEndEffectorTransform();
+        const Pose3D right = bodyModel.getRightLegEndEffectorTransform();
+        support = std::fabs(left.translation.z) > std::fabs(right.translation.z) ? left : right;
+    }
+
+    // Torso seen from the sole; only the torso's height above the sole's
+    // plane is kept of the translation, so the root lies right below it.
+    RotationMatrix rotation = support.rotation.transpose();
+    const double height = -(rotation * support.translation).z;
+
+    // The root frame follows the torso's heading, not the foot's.
+    const double yaw = rotation.getZAngle();
+    if (!std::isnan(yaw)) {
+        rotation.rotateZ(-yaw);
+    }
+
+    const Pose3D& head = bodyModel.getTransformAtCenter(HEAD);
+    fromCameraToRoot.rotation = rotation * head.rotation;
+    fromCameraToRoot.translation = rotation * head.translation + Vector3<double>(0, 0, height);
+
+    filteredTorsoAcceleration =
+        filteredTorsoAcceleration * (1.0 - filterGain) + perception.getTorsoAcceleration() * filterGain;
+
+    centerOfMass = bodyModel.computeCenterOfMass();
+}
+
+bool AgentModel::hasFallenFront() const { return filteredTorsoAcceleration.y < -FALL_THRESHOLD; }
+
+bool AgentModel::hasFallenBack() const { return filteredTorsoAcceleration.y > FALL_THRESHOLD; }
+
+bool AgentModel::hasFallenSide() const {
+    return filteredTorsoAcceleration.x < -FALL_THRESHOLD || filteredTorsoAcceleration.x > FALL_THRESHOLD;
+}
+
+bool AgentModel::hasFallen() const { return hasFallenBack() || hasFallenFront() || hasFallenSide(); }
+
+Pose3D& AgentModel::getFromCameraToRootTransform() { return fromCameraToRoot; }
+
+perception::AgentPerception* AgentModel::getAgentPerception() { return agentPerception; }
+
+int& AgentModel::getAgentNumber() { return agentNumber; }
+
+// Before the first update there is no record: the readers answer a zero
+// reading rather than following a null pointer.
+
+Vector3<double>& AgentModel::getTorsoAngularVelocity() {
+    if (agentPerception == nullptr) {
+        noReading = Vector3<double>();
+        return noReading;
+    }
+    return agentPerception->getTorsoAngularVelocities();
+}
+
+Vector3<double> AgentModel::getTorsoAcceleration() {
+    return agentPerception == nullptr ? Vector3<double>() : agentPerception->getTorsoAcceleration();
+}
+
+bool AgentModel::leftFootTouchsGround() {
+    return agentPerception != nullptr &&
+           agentPerception->getLeftFootForceResistanceData().getForce().z > footContactThreshold;
+}
+
+bool AgentModel::rightFootTouchsGround() {
+    return agentPerception != nullptr &&
+           agentPerception->getRightFootForceResistanceData().getForce().z > footContactThreshold;
+}
+
+Vector3<double>& AgentModel::getCenterOfMass() { return centerOfMass; }
+
+Vector3<double>& AgentModel::getFilteredTorsoAcceleration() { return filteredTorsoAcceleration; }
+
+RotationMatrix& AgentModel::getTorsoRotation() { return torsoRotation; }
+
+Vector3<double>& AgentModel::getZeroMomentPoint() { return zeroMomentPoint; }
+
+BodyModel& AgentModel::getBodyModel() { return bodyModel; }
+
+} // namespace modeling

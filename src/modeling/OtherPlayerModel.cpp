@@ -1,0 +1,81 @@
+#include "modeling/OtherPlayerModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "perception/VisiblePlayer.h"
+
+namespace modeling {
+
+using korvane_lib::math::Pose2D;
+
+OtherPlayerModel::OtherPlayerModel() : tracker(), lastUpdateTime(0.0), trackerStep(0.02), player() {}
+
+OtherPlayerModel::OtherPlayerModel(int id) : OtherPlayerModel() { player.setId(id); }
+
+void OtherPlayerModel::update(double time, perception::VisiblePlayer* seen, Pose2D& odometry, Pose2D& selfPose) {
+    if (seen != nullptr) {
+        tracker.update(trackerStep, seen, odometry);
+        player.setLastSeenTime(time);
+    } else {
+        tracker.update(trackerStep, odometry);
+    }
+
+    const Pose2D local = tracker.getPosition();
+    const Pose2D localVelocity = tracker.getVelocity();
+    const double c = std::cos(selfPose.psi);
+    const double s = std::sin(selfPose.psi);
+    const double lx = local.translation.x;
+    const double ly = local.translation.y;
+    const double vx = localVelocity.translation.x;
+    const double vy = localVelocity.translation.y;
+    player.setLocalPosition(Pose2D(0.0, lx, ly));
+    player.setLocalVelocity(Pose2D(0.0, vx, vy));
+    player.setPosition(Pose2D(selfPose.psi, selfPose.translation.x + lx * c - ly * s,
+                              selfPose.translation.y + lx * s + ly * c));
+    player.setVelocity(Pose2D(0.0, vx * c - vy * s, vx * s + vy * c));
+    // setPosition marks the record relevant; the tracker decides.
+    player.setRelevant(!tracker.hasLostPlayer());
+    lastUpdateTime = time;
+    if (seen != nullptr) {
+        updateFallen(seen);
+    }
+}
+
+void OtherPlayerModel::update(representations::HearData heard) {
+    player.setPosition(Pose2D(0.0, heard.getHeardAgentXPosition(), heard.getHeardAgentYPosition()));
+    player.setId(heard.getUniformNumber());
+    player.setLastHeardTime(heard.getTime());
+    player.setIsFallen(heard.isFallen());
+    player.setRelevant(!heard.isFallen());
+}
+
+void OtherPlayerModel::update(representations::OtherPlayer record) {
+    player.setPosition(record.getPosition());
+    player.setId(record.getId());
+    player.setLastHeardTime(record.getLastHeardTime());
+    player.setIsFallen(record.isFallen());
+    player.setRelevant(record.isRelevant());
+}
+
+void OtherPlayerModel::updateFallen(perception::VisiblePlayer* seen) {
+    if (seen == nullptr) {
+        return;
+    }
+    const auto parts = seen->getAllBodyParts();
+    if (parts.size() < 3) {
+        player.setIsFallen(false);
+        return;
+    }
+    double highest = -1000.0;
+    double lowest = 1000.0;
+    for (const auto& part : parts) {
+        highest = std::max(highest, part.second.z);
+        lowest = std::min(lowest, part.second.z);
+    }
+    player.setIsFallen(highest - lowest < FALLEN_HEIGHT_SPAN);
+}
+
+representations::OtherPlayer& OtherPlayerModel::getObject() { return player; }
+
+} // namespace modeling

@@ -1,0 +1,489 @@
+#include "modeling/WorldModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "modeling/AgentModel.h"
+#include "perception/AgentPerception.h"
+#include "perception/VisibleBall.h"
+#include "perception/VisibleFlag.h"
+#include "perception/VisibleGoalPost.h"
+#include "perception/VisibleLine.h"
+#include "perception/VisibleObject.h"
+#include "perception/VisibleObjectType.h"
+#include "perception/VisiblePlayer.h"
+#include "representations/GoalPostType.h"
+
+namespace modeling {
+
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector3;
+using perception::VisibleObjectType;
+using representations::GoalPostType;
+using representations::OtherPlayer;
+using representations::PlaySide;
+
+namespace {
+
+double planarDistance(double ax, double ay, double bx, double by) {
+    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+}
+
+// A vote for this number (or one outside 1..11) counts for nobody until
+// team messages arrive.
+const int INITIAL_VOTE = 11;
+const double FAR_AWAY = 100.0;
+
+} // namespace
+
+WorldModel::WorldModel(std::string ourTeamName)
+    : fieldDescription(), ballModel(), selfModel(fieldDescription), myRoleAssignmentVector({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), teammateModels(),
+      opponentModels(), heardTeammateModels(), heardOpponentModels(),
+      closestToBallVotes(NUMBER_OF_PLAYERS, INITIAL_VOTE), teammates(), opponents(), otherPlayersFromSelf(),
+      otherPlayersFromBall(), teammatesFromSelf(), teammatesFromBall(), opponentsFromSelf(), opponentsFromBall(),
+      opponentsFromOurGoal(), agentNumber(0), ourTeamName(std::move(ourTeamName)), theirTeamName(),
+      ourPlaySide(PlaySide::UNKNOWN), theirPlaySide(PlaySide::UNKNOWN), playMode(17), gameState(),
+      agentToBallDistance(0.0), time(0.0), opponentToTalk(1), hearData(), gameSituation(0), visibleBall(nullptr),
+      visiblePlayers(), visibleFlags(), visibleGoalPosts(), visibleLines(), visibleObjectsCounter(0),
+      closestToBall(10), missingPlayer() {
+    teammateModels.reserve(NUMBER_OF_PLAYERS);
+    opponentModels.reserve(NUMBER_OF_PLAYERS);
+    heardTeammateModels.reserve(NUMBER_OF_PLAYERS);
+    heardOpponentModels.reserve(NUMBER_OF_PLAYERS);
+    for (int number = 1; number <= NUMBER_OF_PLAYERS; ++number) {
+        teammateModels.emplace_back(number);
+        teammateModels.back().getObject().setPosition(Pose2D(0.0, FAR_AWAY, FAR_AWAY));
+        opponentModels.emplace_back(number);
+        opponentModels.back().getObject().setPosition(Pose2D(0.0, FAR_AWAY, FAR_AWAY));
+        heardTeammateModels.emplace_back(number);
+        heardOpponentModels.emplace_back(number);
+    }
+    teammates.reserve(NUMBER_OF_PLAYERS);
+    opponents.reserve(NUMBER_OF_PLAYERS);
+    teammatesFromSelf.reserve(NUMBER_OF_PLAYERS);
+    teammatesFromBall.reserve(NUMBER_OF_PLAYERS);
+    opponentsFromSelf.reserve(NUMBER_OF_PLAYERS);
+    opponentsFromBall.reserve(NUMBER_OF_PLAYERS);
+    opponentsFromOurGoal.reserve(NUMBER_OF_PLAYERS);
+}
+
+int WorldModel::translatePlayMode(int raw, int ourSide) {
+    // Modes 1..16 come in pairs naming the left and the right side; for a
+    // team on the right (or on a side not yet known) the pair is swapped.
+    if (raw < 0 || raw > 16) {
+        return 17;
+    }
+    if (raw == 0 || raw == 3 || raw == 12 || ourSide == PlaySide::LEFT) {
+        return raw;
+    }
+    const bool namesLeft = (raw == 1 || raw == 4 || raw == 6 || raw == 8 || raw == 10 || raw == 13 || raw == 15);
+    return namesLeft ? raw + 1 : raw - 1;
+}
+
+void WorldModel::update(perception::AgentPerception& perception, AgentModel& agentModel, Pose2D& odometry) {
+    agentNumber = agentModel.getAgentNumber();
+    time = perception.getGlobalTime();
+
+    // From the state stored last cycle: the play mode lags one cycle.
+    playMode = translatePlayMode(gameState.getPlayMode(), ourPlaySide);
+
+    teammates.clear();
+    opponents.clear();
+    teammatesFromSelf.clear();
+    teammatesFromBall.clear();
+    opponentsFromSelf.clear();
+    opponentsFromBall.clear();
+    opponentsFromOurGoal.clear();
+
+    gameState = perception.getGameState();
+    const int side = perception.getPlaySide();
+    ourPlaySide = (side == PlaySide::LEFT || side == PlaySide::RIGHT) ? static_cast<PlaySide::PLAY_SIDE>(side)
+                                                                      : PlaySide::UNKNOWN;
+    theirPlaySide = ourPlaySide == PlaySide::LEFT    ? PlaySide::RIGHT
+                    : ourPlaySide == PlaySide::RIGHT ? PlaySide::LEFT
+                                                     : PlaySide::UNKNOWN;
+    fieldDescription.update(ourPlaySide);
+
+    hearData = perception.getHearData();
+    if (!hearData.getMessage().empty()) {
+        hearData.decode(ourTeamName);
+    }
+
+    visibleObjectsCounter = 0;
+    korvane_lib::math::Pose3D& cameraToRoot = agentModel.getFromCameraToRootTransform();
+    for (perception::VisibleObject* object : perception.getVisibleObjects()) {
+        if (object == nullptr) {
+            continue;
+        }
+        object->transformPosition(cameraToRoot);
+        switch (object->getVisibleObjectType()) {
+        case VisibleObjectType::BALL:
+            visibleBall = static_cast<perception::VisibleBall*>(object);
+            ++visibleObjectsCounter;
+            break;
+        case VisibleObjectType::FLAG:
+            visibleFlags.push_back(static_cast<perception::VisibleFlag*>(object));
+            ++visibleObjectsCounter;
+            break;
+        case VisibleObjectType::GOAL_POST:
+            visibleGoalPosts.push_back(static_cast<perception::VisibleGoalPost*>(object));
+            ++visibleObjectsCounter;
+            break;
+        case VisibleObjectType::LINE:
+            visibleLines.push_back(static_cast<perception::VisibleLine*>(object));
+            ++visibleObjectsCounter;
+            break;
+        case VisibleObjectType::PLAYER:
+            visiblePlayers.push_back(static_cast<perception::VisiblePlayer*>(object));
+            break;
+        default:
+            break;
+        }
+    }
+
+    selfModel.update(time, visibleFlags, visibleGoalPosts, visibleLines, odometry, perception.getNaoJoints());
+    Pose2D& selfPose = selfModel.getObject().getPosition();
+
+    ballModel.update(time, visibleBall, odometry, selfPose);
+
+    // Team messages: only those of our own team, and only senders with a
+    // uniform number that has a slot (the number field holds 0 to 15).
+    const bool ourTeam = hearData.getTeam() == ourTeamName && !hearData.getMessage().empty();
+    const int sender = hearData.getUniformNumber();
+    const bool senderHasSlot = validNumber(sender);
+
+    if (visibleBall == nullptr && ballModel.getObject().getAge(time) > 2.0 && ourTeam && sender != 1) {
+        ballModel.update(time, hearData, ourTeamName, odometry, selfPose);
+    }
+    if (ourTeam && sender != 1 && senderHasSlot) {
+        closestToBallVotes[sender - 1] = hearData.getPlayerClosestToBall();
+    }
+    if (ourTeam && !hearData.isFromSelf() && senderHasSlot) {
+        heardTeammateModels[sender - 1].update(hearData);
+    }
+    if (ourTeam && sender == 1 && !hearData.isFallen()) {
+        for (const OtherPlayer& reported : hearData.getOpponentPositions()) {
+            if (validNumber(reported.getId())) {
+                heardOpponentModels[reported.getId() - 1].update(reported);
+            }
+        }
+    }
+
+    bool teammateSeen[NUMBER_OF_PLAYERS] = {};
+    bool opponentSeen[NUMBER_OF_PLAYERS] = {};
+    if (validNumber(agentNumber)) {
+        teammateSeen[agentNumber - 1] = true;
+    }
+    for (perception::VisiblePlayer* player : visiblePlayers) {
+        const int id = player->getId();
+        if (!validNumber(id)) {
+            continue;
+        }
+        if (player->getTeamName() == ourTeamName) {
+            teammateSeen[id - 1] = true;
+            teammateModels[id - 1].update(time, player, odometry, selfPose);
+        } else {
+            opponentSeen[id - 1] = true;
+            opponentModels[id - 1].update(time, player, odometry, selfPose);
+        }
+    }
+    for (int i = 0; i < NUMBER_OF_PLAYERS; ++i) {
+        if (!teammateSeen[i]) {
+            teammateModels[i].update(heardTeammateModels[i].getObject());
+        }
+        if (!opponentSeen[i]) {
+            opponentModels[i].update(heardOpponentModels[i].getObject());
+        }
+    }
+
+    Pose2D& ballPosition = ballModel.getObject().getPosition();
+    const double bx = ballPosition.translation.x;
+    const double by = ballPosition.translation.y;
+    const double sx = selfPose.translation.x;
+    const double sy = selfPose.translation.y;
+    agentToBallDistance = planarDistance(sx, sy, bx, by);
+
+    const Vector3<double> ownGoal = getOwnGoalPosition();
+    for (int i = 0; i < NUMBER_OF_PLAYERS; ++i) {
+        OtherPlayer& teammate = teammateModels[i].getObject();
+        if (i + 1 != agentNumber && teammate.isRelevant()) {
+            const Pose2D position = teammate.getPosition();
+            const double px = position.translation.x;
+            const double py = position.translation.y;
+            teammates.push_back(&teammate);
+            teammatesFromBall.emplace_back(planarDistance(px, py, bx, by), &teammate);
+            teammatesFromSelf.emplace_back(planarDistance(px, py, sx, sy), &teammate);
+        }
+        OtherPlayer& opponent = opponentModels[i].getObject();
+        if (opponent.isRelevant()) {
+            const Pose2D position = opponent.getPosition();
+            const double px = position.translation.x;
+            const double py = position.translation.y;
+            opponents.push_back(&opponent);
+            opponentsFromOurGoal.emplace_back(planarDistance(px, py, ownGoal.x, ownGoal.y), &opponent);
+            opponentsFromBall.emplace_back(planarDistance(px, py, bx, by), &opponent);
+            opponentsFromSelf.emplace_back(planarDistance(px, py, sx, sy), &opponent);
+        }
+    }
+
+    sortOpponentsFromOurGoal();
+    sortOpponentsFromSelf();
+    sortOpponentsFromBall();
+    sortTeammatesFromSelf();
+    sortTeammatesFromBall();
+    syncClosestToBall();
+
+    gameSituation = 0;
+    visibleBall = nullptr;
+    visiblePlayers.clear();
+    visibleFlags.clear();
+    visibleGoalPosts.clear();
+    visibleLines.clear();
+}
+
+int WorldModel::sortFunction(const void* a, const void* b) {
+    const double da = static_cast<const PlayerDistance*>(a)->first;
+    const double db = static_cast<const PlayerDistance*>(b)->first;
+    if (da < db) {
+        return -1;
+    }
+    if (da == db) {
+        return 0;
+    }
+    return 1;
+}
+
+void WorldModel::sortByDistance(std::vector<PlayerDistance>& list) {
+    std::sort(list.begin(), list.end(),
+              [](const PlayerDistance& a, const PlayerDistance& b) { return sortFunction(&a, &b) < 0; });
+}
+
+void WorldModel::sortTeammatesFromSelf() { sortByDistance(teammatesFromSelf); }
+void WorldModel::sortOpponentsFromSelf() { sortByDistance(opponentsFromSelf); }
+void WorldModel::sortOpponentsFromBall() { sortByDistance(opponentsFromBall); }
+void WorldModel::sortOpponentsFromOurGoal() { sortByDistance(opponentsFromOurGoal); }
+
+void WorldModel::sortTeammatesFromBall() {
+    if (teammatesFromBall.size() < 2) {
+        return;
+    }
+    const double halfLength = FieldDescription::FIELD_LENGTH / 2.0;
+    const double halfWidth = FieldDescription::FIELD_WIDTH / 2.0;
+    const double halfGoalArea = FieldDescription::GOAL_AREA_WIDTH / 2.0;
+    const double goalBoxX = halfLength + FieldDescription::GOAL_AREA_LENGTH;
+    const double goalBoxY = FieldDescription::GOAL_AREA_LENGTH;
+    const double cornerReach = halfWidth - halfGoalArea; // 8.95
+
+    Pose2D& ball = ballModel.getObject().getPosition();
+    Pose2D& self = selfModel.getObject().getPosition();
+    const double bx = ball.translation.x;
+    const double by = ball.translation.y;
+    const double sx = self.translation.x;
+    const double sy = self.translation.y;
+
+    for (PlayerDistance& entry : teammatesFromBall) {
+        double d = entry.first;
+        OtherPlayer* teammate = entry.second;
+        // The goalkeeper leaves the ball to the others unless it is in his box.
+        if (teammate->getId() == 1 && !(bx < goalBoxX && std::fabs(by) < goalBoxY)) {
+            d += 1000.0;
+        }
+        if (teammate->isFallen() && d < 6.5) {
+            d += 1.5;
+        }
+        if (std::fabs(by) > halfGoalArea) {
+            if (bx < -halfLength + cornerReach) {
+                const double cx = -halfLength;
+                const double cy = by > 0 ? halfWidth : -halfWidth;
+                if (planarDistance(sx, sy, cx, cy) > planarDistance(bx, by, cx, cy)) {
+                    d += 1.0;
+                }
+            } else if (bx > halfLength - cornerReach) {
+                const double cx = halfLength;
+                const double cy = by > 0 ? halfWidth : -halfWidth;
+                if (planarDistance(bx, by, cx, cy) > planarDistance(sx, sy, cx, cy)) {
+                    d += 1.0;
+                }
+            }
+        } else if (teammate->getPosition().translation.x > bx) {
+            d += 1.0;
+        }
+        entry.first = d;
+    }
+    sortByDistance(teammatesFromBall);
+}
+
+void WorldModel::syncClosestToBall() {
+    int counts[NUMBER_OF_PLAYERS] = {};
+    for (int vote : closestToBallVotes) {
+        if (validNumber(vote)) {
+            ++counts[vote - 1];
+        }
+    }
+    int best = 0;
+    for (int i = 1; i < NUMBER_OF_PLAYERS; ++i) {
+        if (counts[i] > counts[best]) {
+            best = i;
+        }
+    }
+    closestToBall = best + 1;
+}
+
+representations::Ball& WorldModel::getBall() { return ballModel.getObject(); }
+
+representations::Self& WorldModel::getSelf() { return selfModel.getObject(); }
+
+FieldDescription& WorldModel::getFieldDescription() { return fieldDescription; }
+
+Vector3<double> WorldModel::getOwnGoalPosition() {
+    // The own goal's posts are G1L/G2L for a team on the left, G1R/G2R otherwise.
+    const bool left = ourPlaySide == PlaySide::LEFT;
+    const Vector3<double>& a = fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G1L : GoalPostType::G1R);
+    const Vector3<double>& b = fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G2L : GoalPostType::G2R);
+    return (a + b) / 2.0;
+}
+
+Vector3<double> WorldModel::getTheirGoalPosition() {
+    const bool left = ourPlaySide == PlaySide::LEFT;
+    const Vector3<double>& a = fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G1R : GoalPostType::G1L);
+    const Vector3<double>& b = fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G2R : GoalPostType::G2L);
+    return (a + b) / 2.0;
+}
+
+int WorldModel::getPlayMode() const { return playMode; }
+
+PlaySide::PLAY_SIDE WorldModel::getOurPlaySide() const { return ourPlaySide; }
+
+PlaySide::PLAY_SIDE WorldModel::getTheirPlaySide() const { return theirPlaySide; }
+
+representations::GameState& WorldModel::getGameState() { return gameState; }
+
+std::string WorldModel::getOurTeamName() const { return ourTeamName; }
+
+std::string WorldModel::getTheirTeamName() const { return theirTeamName; }
+
+void WorldModel::setOurTeamName(std::string name) { ourTeamName = std::move(name); }
+
+std::vector<OtherPlayer*>& WorldModel::getTeammates() { return teammates; }
+
+std::vector<OtherPlayer*>& WorldModel::getOpponents() { return opponents; }
+
+OtherPlayer* WorldModel::placeholder() {
+    // Rebuilt on every use so that a caller writing through the pointer
+    // cannot make it look like a real player later.
+    missingPlayer = OtherPlayer();
+    missingPlayer.setPosition(Pose2D(0.0, FAR_AWAY, FAR_AWAY));
+    missingPlayer.setRelevant(false);
+    return &missingPlayer;
+}
+
+OtherPlayer* WorldModel::getTeammate(int n) {
+    if (n < 1 || n > static_cast<int>(teammates.size())) {
+        return placeholder();
+    }
+    return teammates[n - 1];
+}
+
+OtherPlayer* WorldModel::getOpponent(int n) {
+    if (n < 1 || n > static_cast<int>(opponents.size())) {
+        return placeholder();
+    }
+    return opponents[n - 1];
+}
+
+OtherPlayer* WorldModel::getOurGoalie() { return getTeammate(1); }
+
+OtherPlayer* WorldModel::getTheirGoalie() { return getOpponent(1); }
+
+std::vector<WorldModel::PlayerDistance>& WorldModel::getOtherPlayersFromSelf() { return otherPlayersFromSelf; }
+std::vector<WorldModel::PlayerDistance>& WorldModel::getOtherPlayersFromBall() { return otherPlayersFromBall; }
+std::vector<WorldModel::PlayerDistance>& WorldModel::getTeammatesFromSelf() { return teammatesFromSelf; }
+std::vector<WorldModel::PlayerDistance>& WorldModel::getTeammatesFromBall() { return teammatesFromBall; }
+std::vector<WorldModel::PlayerDistance>& WorldModel::getOpponentsFromSelf() { return opponentsFromSelf; }
+std::vector<WorldModel::PlayerDistance>& WorldModel::getOpponentsFromBall() { return opponentsFromBall; }
+std::vector<WorldModel::PlayerDistance>& WorldModel::getOpponentsFromOurGoal() { return opponentsFromOurGoal; }
+
+OtherPlayer* WorldModel::getOpponentClosestFromBall() {
+    return opponentsFromBall.empty() ? placeholder() : opponentsFromBall.front().second;
+}
+
+OtherPlayer* WorldModel::getOpponentClosestFromSelf() {
+    return opponentsFromSelf.empty() ? placeholder() : opponentsFromSelf.front().second;
+}
+
+OtherPlayer* WorldModel::getTeammateClosestFromBall() {
+    return teammatesFromBall.empty() ? placeholder() : teammatesFromBall.front().second;
+}
+
+bool WorldModel::selfIsClosestToBall() const { return closestToBall == agentNumber; }
+
+bool WorldModel::teammateIsClosestToBall() const { return closestToBall != agentNumber; }
+
+bool WorldModel::selfIsClosestToBallPerceived() const {
+    return teammatesFromBall.empty() || !(teammatesFromBall.front().first < agentToBallDistance);
+}
+
+bool WorldModel::selfIsSecondClosestToBall() const {
+    if (selfIsClosestToBall()) {
+        return false;
+    }
+    if (teammatesFromBall.size() < 2) {
+        return true;
+    }
+    return !(teammatesFromBall[1].first < agentToBallDistance);
+}
+
+bool WorldModel::selfIsThirdClosestToBall() const {
+    if (teammatesFromBall.size() < 2) {
+        return false;
+    }
+    if (!(agentToBallDistance > teammatesFromBall[1].first)) {
+        return false;
+    }
+    return teammatesFromBall.size() < 3 || !(agentToBallDistance > teammatesFromBall[2].first);
+}
+
+bool WorldModel::isBallInOurGoalBox() {
+    Pose2D& ball = ballModel.getObject().getPosition();
+    return ball.translation.x < FieldDescription::FIELD_LENGTH / 2.0 + FieldDescription::GOAL_AREA_LENGTH &&
+           std::fabs(ball.translation.y) < FieldDescription::GOAL_AREA_LENGTH;
+}
+
+bool WorldModel::selfIsWithBall() {
+    Pose2D& ball = ballModel.getObject().getLocalPosition();
+    const double bearing = std::atan2(ball.translation.y, ball.translation.x);
+    const double distance = std::sqrt(ball.translation.x * ball.translation.x + ball.translation.y * ball.translation.y);
+    const double tenDegrees = 10.0 * M_PI / 180.0;
+    return std::fabs(bearing) < tenDegrees && distance < 0.3;
+}
+
+std::vector<int> WorldModel::getMyRoleAssignmentVector() { return myRoleAssignmentVector; }
+
+void WorldModel::updateMyRoleAssignmentVector(std::vector<int> roleAssignmentVector) {
+    myRoleAssignmentVector = roleAssignmentVector;
+}
+
+std::vector<int> WorldModel::getSynchronizedRoleAssignmentVector() {
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+}
+
+std::vector<std::vector<int>> WorldModel::getTeammatesRoleAssignmentVector() {
+    return std::vector<std::vector<int>>(NUMBER_OF_PLAYERS, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+
+int WorldModel::getVisibleObjectsCounter() const { return visibleObjectsCounter; }
+
+int WorldModel::getGameSituation() const { return gameSituation; }
+
+void WorldModel::updateGameSituation() { gameSituation = 0; }
+
+int WorldModel::getOpponentToTalk() const { return opponentToTalk; }
+
+void WorldModel::newOpponentToTalk() {
+    opponentToTalk = opponentToTalk + 4 <= NUMBER_OF_PLAYERS ? opponentToTalk + 4 : opponentToTalk - 7;
+}
+
+void WorldModel::resetLocalizer(Pose2D mean, Pose2D deviation) { selfModel.resetLocalizer(mean, deviation); }
+
+} // namespace modeling

@@ -1,0 +1,51 @@
+#ifndef MODELING_STATE_ESTIMATION_PLAYER_PLAYERTRACKER_H
+#define MODELING_STATE_ESTIMATION_PLAYER_PLAYERTRACKER_H
+
+#include "korvane_lib/math/Pose2D.h"
+#include "korvane_lib/signal_processing/LinearDiscreteStochasticModel.h"
+#include "korvane_lib/signal_processing/LinearKalmanFilter.h"
+
+namespace perception {
+class VisiblePlayer;
+}
+
+namespace modeling {
+namespace state_estimation_player {
+
+/**
+ * Constant-velocity Kalman tracker of another player in the agent's ground
+ * frame: the ball tracker's twin with a smaller measurement noise (a player
+ * is seen as the mean of several body parts) and without the velocity test.
+ * After 100 cycles without a sighting the player counts as lost.
+ */
+class PlayerTracker {
+public:
+    PlayerTracker();
+    virtual ~PlayerTracker() = default;
+
+    /** Cycle with a sighting; the time is not used. A null player is an unseen cycle. */
+    void update(double time, perception::VisiblePlayer* player, korvane_lib::math::Pose2D& odometry);
+    /** Cycle without a sighting; the time is not used. */
+    void update(double time, const korvane_lib::math::Pose2D& odometry);
+
+    korvane_lib::math::Pose2D getPosition();
+    korvane_lib::math::Pose2D getVelocity();
+    bool hasLostPlayer() const;
+    void resetEstimate();
+
+private:
+    static constexpr double CYCLE_TIME = 0.02;
+    static constexpr int MAX_CYCLES_WITHOUT_PLAYER = 100;
+
+    void changeFrame(const korvane_lib::math::Pose2D& odometry);
+
+    korvane_lib::signal_processing::LinearDiscreteStochasticModel model;
+    korvane_lib::signal_processing::LinearKalmanFilter filter;
+    int cyclesWithoutPlayer;
+    bool lost;
+};
+
+} // namespace state_estimation_player
+} // namespace modeling
+
+#endif
