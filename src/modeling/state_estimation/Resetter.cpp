@@ -122,6 +122,10 @@ void Resetter::computeParticleResetWithOneLandmark(Particle& particle, LandmarkO
     const double dS = left.getDistanceToPoint(origin);
     const double theta = std::atan2(dS, dR);
 
+    // The flag lies dR and dS from the agent along the two lines, so seen
+    // from the agent it is in the field direction theta turned by the
+    // corner's quarter; the heading is that direction less the bearing.
+    // The headings are left unnormalised (the motion model wraps them).
     const Vector2<double>& k = observation.knownPosition;
     const double b = observation.bearing;
     double x = 0.0;
@@ -131,7 +135,7 @@ void Resetter::computeParticleResetWithOneLandmark(Particle& particle, LandmarkO
         case FlagType::F1L:
             x = k.x + dS;
             y = k.y - dR;
-            psi = PI - (theta - b);
+            psi = theta + PI / 2.0 - b;
             break;
         case FlagType::F2L:
             x = k.x + dR;
@@ -146,7 +150,7 @@ void Resetter::computeParticleResetWithOneLandmark(Particle& particle, LandmarkO
         case FlagType::F2R:
             x = k.x - dS;
             y = k.y + dR;
-            psi = b - theta;
+            psi = theta - PI / 2.0 - b;
             break;
         default:
             return;  // not a corner flag

@@ -1,0 +1,170 @@
+// The role-vector store and the place-by-place majority vote.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LocalizationTestSupport.h"
+#include "decision_making/positioning/role_assignment/VotingSystem.h"
+#include "modeling/PositioningModel.h"
+
+using localization_test::heard;
+using modeling::PositioningModel;
+
+namespace {
+
+const std::vector<int> IDENTITY = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+const std::string TEAM = "Korvane";
+constexpr double IN_PLAY = 10.0;
+
+std::vector<int> with(std::vector<int> v, int place, int value) {
+    v[place] = value;
+    return v;
+}
+
+}  // namespace
+
+TEST(PositioningModelTest, StartsWithTheIdentityEverywhere) {
+    PositioningModel model;
+    EXPECT_EQ(model.getMyRoleAssignmentVector(), IDENTITY);
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), IDENTITY);
+    const auto teammates = model.getTeammatesRoleAssignmentVector();
+    ASSERT_EQ(teammates.size(), 11u);
+    for (const auto& v : teammates) {
+        EXPECT_EQ(v, IDENTITY);
+    }
+    EXPECT_FALSE(model.isSynchronizing());
+
+    model.setMyRoleAssignmentVector(with(IDENTITY, 3, 14));
+    EXPECT_EQ(model.getMyRoleAssignmentVector(), with(IDENTITY, 3, 14));
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), IDENTITY);
+}
+
+TEST(PositioningModelTest, StoresButDoesNotVoteBeforeNumberEleven) {
+    PositioningModel model;
+    const std::vector<int> roles = {0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    for (int sender = 2; sender <= 10; ++sender) {
+        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, roles), TEAM);
+        EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[sender - 1], roles);
+    }
+    EXPECT_FALSE(model.isSynchronizing());
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), IDENTITY);
+
+    // Number 11 starts the voting; from then on every message votes again.
+    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 11, roles), TEAM);
+    EXPECT_TRUE(model.isSynchronizing());
+    // Ten of eleven voters say 9 everywhere but at place 0, where all agree on 0.
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), roles);
+}
+
+TEST(PositioningModelTest, OwnMessagesNeverStartTheVote) {
+    // Agent 11 hears only its own messages from number 11.
+    PositioningModel model;
+    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 11, with(IDENTITY, 0, 9), true), TEAM);
+    EXPECT_FALSE(model.isSynchronizing());
+    EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[10], IDENTITY);
+}
+
+TEST(PositioningModelTest, NumberElevenStartsTheVoteEvenInTheKickOffPhase) {
+    PositioningModel model;
+    model.update(1.0, heard(TEAM, 1.0, 11, with(IDENTITY, 4, 9)), TEAM);
+    EXPECT_TRUE(model.isSynchronizing());
+    EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[10], IDENTITY);  // not stored before 3 s
+}
+
+TEST(PositioningModelTest, MessagesThatMustNotBeStored) {
+    const std::vector<int> roles = with(IDENTITY, 5, 12);
+    struct Case {
+        const char* what;
+        representations::HearData message;
+    };
+    representations::HearData undecoded(TEAM, IN_PLAY, false, 0.0, localization_test::playerMessage(4, roles));
+    representations::HearData empty(TEAM, IN_PLAY, false, 0.0, "");
+    empty.decode(TEAM);
+    std::vector<int> outOfRange = roles;
+    outOfRange[2] = 25;  // 5 bits carry up to 31; roles end at 21
+    const std::vector<Case> cases = {
+        {"kick-off phase of the first half", heard(TEAM, 2.9, 4, roles)},
+        {"kick-off phase of the second half", heard(TEAM, 301.0, 4, roles)},
+        {"own message", heard(TEAM, IN_PLAY, 4, roles, true)},
+        {"goalkeeper message", heard(TEAM, IN_PLAY, 1, roles)},
+        {"foreign team, not decoded", heard("Other", IN_PLAY, 4, roles, false, TEAM)},
+        {"own team name but record never decoded", undecoded},
+        {"empty text", empty},
+        {"sender 12", heard(TEAM, IN_PLAY, 12, roles)},
+        {"sender 15", heard(TEAM, IN_PLAY, 15, roles)},
+        {"sender 0", heard(TEAM, IN_PLAY, 0, roles)},
+        {"role value above 21", heard(TEAM, IN_PLAY, 4, outOfRange)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PositioningModel model;
+        model.update(c.message.getTime(), c.message, TEAM);
+        for (const auto& v : model.getTeammatesRoleAssignmentVector()) {
+            EXPECT_EQ(v, IDENTITY);
+        }
+        EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), IDENTITY);
+    }
+}
+
+TEST(PositioningModelTest, SecondHalfMessagesAreStoredAfterTheKickOffPhase) {
+    PositioningModel model;
+    const std::vector<int> roles = with(IDENTITY, 5, 12);
+    model.update(304.0, heard(TEAM, 304.0, 6, roles), TEAM);
+    EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[5], roles);
+}
+
+TEST(PositioningModelTest, OnlyTheOwnTeamNameStores) {
+    // A record decoded for another team name (the agent plays under a name
+    // of its own) is not stored.
+    PositioningModel model;
+    const std::vector<int> roles = with(IDENTITY, 5, 12);
+    model.update(IN_PLAY, heard("Korvane", IN_PLAY, 6, roles, false, "Korvane"), "Other");
+    EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[5], IDENTITY);
+}
+
+TEST(VotingSystemTest, MajorityPerPlaceWithTiesToTheFirstValueInVoterOrder) {
+    // Voter 1 (the goalkeeper's slot) always says the identity; voters 2 to 11
+    // speak. Place 4 carries the case under test.
+    struct Case {
+        const char* what;
+        std::vector<int> voters2to11;  // values at place 4
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"seven votes beat two pairs", {5, 5, 7, 7, 3, 3, 3, 3, 3, 3}, 3},
+        {"tie goes to the first to appear", {7, 5, 5, 7, 10, 11, 12, 13, 14, 15}, 7},
+        {"tie goes to the first to appear, other order", {5, 7, 7, 5, 10, 11, 12, 13, 14, 15}, 5},
+        {"a lone first value wins when all differ", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 4},
+        {"identity joins the tie and appeared first", {4, 8, 8, 10, 11, 12, 13, 14, 15, 16}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PositioningModel model;
+        for (int sender = 2; sender <= 11; ++sender) {
+            model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, with(IDENTITY, 4, c.voters2to11[sender - 2])), TEAM);
+        }
+        const std::vector<int> result = model.getSynchronizedRoleAssignmentVector();
+        ASSERT_EQ(result.size(), 11u);
+        EXPECT_EQ(result[4], c.expected);
+        EXPECT_EQ(with(result, 4, 4), IDENTITY);  // the other places agree unanimously
+
+        decision_making::positioning::role_assignment::VotingSystem vote;
+        EXPECT_EQ(vote.generateSyncRoleVector(model), result);
+    }
+}
+
+TEST(PositioningModelTest, VoteFollowsTheLastHeardVectorPerSender) {
+    PositioningModel model;
+    for (int sender = 2; sender <= 11; ++sender) {
+        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, with(IDENTITY, 9, 2)), TEAM);
+    }
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector()[9], 2);
+    // Six senders change their minds: 6 votes for 9 against 4 for 2 and voter 1's 9.
+    for (int sender = 2; sender <= 7; ++sender) {
+        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, IDENTITY), TEAM);
+    }
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector()[9], 9);
+    // A rejected message keeps the stored vectors and the agreed result.
+    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 13, with(IDENTITY, 9, 2)), TEAM);
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector()[9], 9);
+}
