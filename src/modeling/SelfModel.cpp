@@ -6,16 +6,20 @@ namespace modeling {
 
 using korvane_lib::math::Pose2D;
 
-SelfModel::SelfModel(FieldDescription& /*field*/) : self() {}
+SelfModel::SelfModel(FieldDescription& field)
+    : localizer(field, NUMBER_OF_PARTICLES, state_estimation::LocalizerParams::getDefaultLocalizerParams()),
+      self() {}
 
-// Self-localisation is not wired in yet: the pose stays where it is.
-void SelfModel::update(double /*time*/, std::vector<perception::VisibleFlag*>& /*flags*/,
-                       std::vector<perception::VisibleGoalPost*>& /*goalPosts*/,
-                       std::vector<perception::VisibleLine*>& /*lines*/, Pose2D& /*odometry*/,
-                       representations::NaoJoints& /*joints*/) {}
+void SelfModel::update(double time, std::vector<perception::VisibleFlag*>& flags,
+                       std::vector<perception::VisibleGoalPost*>& goalPosts,
+                       std::vector<perception::VisibleLine*>& lines, Pose2D& odometry,
+                       representations::NaoJoints& joints) {
+    localizer.update(time, flags, goalPosts, lines, odometry, joints);
+    self.setPosition(localizer.getPoseEstimate());
+}
 
 representations::Self& SelfModel::getObject() { return self; }
 
-void SelfModel::resetLocalizer(Pose2D mean, Pose2D /*deviation*/) { self.setPosition(mean); }
+void SelfModel::resetLocalizer(Pose2D mean, Pose2D deviation) { localizer.reset(mean, deviation); }
 
 } // namespace modeling

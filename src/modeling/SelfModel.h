@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "korvane_lib/math/Pose2D.h"
+#include "modeling/state_estimation/Localizer.h"
 #include "representations/NaoJoints.h"
 #include "representations/Self.h"
 
@@ -34,6 +35,7 @@ public:
     void resetLocalizer(korvane_lib::math::Pose2D mean, korvane_lib::math::Pose2D deviation);
 
 private:
+    state_estimation::Localizer localizer;
     representations::Self self;
 };
 

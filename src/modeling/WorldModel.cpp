@@ -38,7 +38,7 @@ const double FAR_AWAY = 100.0;
 } // namespace
 
 WorldModel::WorldModel(std::string ourTeamName)
-    : fieldDescription(), ballModel(), selfModel(fieldDescription), myRoleAssignmentVector({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), teammateModels(),
+    : fieldDescription(), ballModel(), selfModel(fieldDescription), positioningModel(), teammateModels(),
       opponentModels(), heardTeammateModels(), heardOpponentModels(),
       closestToBallVotes(NUMBER_OF_PLAYERS, INITIAL_VOTE), teammates(), opponents(), otherPlayersFromSelf(),
       otherPlayersFromBall(), teammatesFromSelf(), teammatesFromBall(), opponentsFromSelf(), opponentsFromBall(),
@@ -233,6 +233,8 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     sortTeammatesFromSelf();
     sortTeammatesFromBall();
     syncClosestToBall();
+
+    positioningModel.update(time, hearData, ourTeamName);
 
     gameSituation = 0;
     visibleBall = nullptr;
@@ -458,18 +460,18 @@ bool WorldModel::selfIsWithBall() {
     return std::fabs(bearing) < tenDegrees && distance < 0.3;
 }
 
-std::vector<int> WorldModel::getMyRoleAssignmentVector() { return myRoleAssignmentVector; }
+std::vector<int> WorldModel::getMyRoleAssignmentVector() { return positioningModel.getMyRoleAssignmentVector(); }
 
 void WorldModel::updateMyRoleAssignmentVector(std::vector<int> roleAssignmentVector) {
-    myRoleAssignmentVector = roleAssignmentVector;
+    positioningModel.setMyRoleAssignmentVector(roleAssignmentVector);
 }
 
 std::vector<int> WorldModel::getSynchronizedRoleAssignmentVector() {
-    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    return positioningModel.getSynchronizedRoleAssignmentVector();
 }
 
 std::vector<std::vector<int>> WorldModel::getTeammatesRoleAssignmentVector() {
-    return std::vector<std::vector<int>>(NUMBER_OF_PLAYERS, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    return positioningModel.getTeammatesRoleAssignmentVector();
 }
 
 int WorldModel::getVisibleObjectsCounter() const { return visibleObjectsCounter; }

@@ -10,6 +10,7 @@
 #include "modeling/BallModel.h"
 #include "modeling/FieldDescription.h"
 #include "modeling/OtherPlayerModel.h"
+#include "modeling/PositioningModel.h"
 #include "modeling/SelfModel.h"
 #include "representations/Ball.h"
 #include "representations/GameState.h"
@@ -163,8 +164,7 @@ private:
     FieldDescription fieldDescription;
     BallModel ballModel;
     SelfModel selfModel;
-    // Role vectors until the positioning model with its vote is wired in.
-    std::vector<int> myRoleAssignmentVector;
+    PositioningModel positioningModel;
     std::vector<OtherPlayerModel> teammateModels;
     std::vector<OtherPlayerModel> opponentModels;
     std::vector<OtherPlayerModel> heardTeammateModels;
