@@ -48,8 +48,13 @@ int Parser::parseMessage(ParserTreeNode* node, const std::string& message, int p
             node->children.push_back(child);
             position = parseMessage(child, message, position);
         } else {
-            node->text += c;
-            ++position;
+            // Take the whole run of text up to the next parenthesis at once.
+            const char* data = message.data();
+            int end = position + 1;
+            while (end < length && data[end] != '(' && data[end] != ')')
+                ++end;
+            node->text.append(data + position, static_cast<std::string::size_type>(end - position));
+            position = end;
         }
     }
     --depth;
