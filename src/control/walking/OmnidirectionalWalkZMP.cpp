@@ -1,23 +1,286 @@
 #include "control/walking/OmnidirectionalWalkZMP.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "korvane_lib/math/MathUtils.h"
+
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Pose2D;
+
 namespace control {
 namespace walking {
 
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+// Per-step velocity changes: forward speed in steps of 0.2 m/s up to 0.8 m/s and
+// of 0.1 m/s above, sideways in steps of 0.1 m/s, turning in steps of 60 deg/s.
+const double MAX_FORWARD_CHANGE_SLOW = static_cast<double>(0.2f);
+const double MAX_FORWARD_CHANGE_FAST = static_cast<double>(0.1f);
+const double FAST_FORWARD_SPEED = 0.8;
+const double MAX_SIDEWAYS_CHANGE = 0.1;
+const double MAX_TURN_CHANGE = 60.0 * PI / 180.0;
+
+// The pendulum is evaluated with a time constant of at least this fraction of
+// the period. Real parameter sets are far above it (about 0.7 of the period);
+// it keeps exp() finite when the height is zero or tiny, where the centre of
+// mass then simply follows the zero-moment point.
+const double MIN_TIME_CONSTANT_FRACTION = 1.0 / 50.0;
+
+// sinh(u) / u, 1 at u = 0.
+double sinhc(double u) {
+    return std::fabs(u) < 1e-8 ? 1.0 : std::sinh(u) / u;
+}
+
+double armAngle(double factor, double x, double armLength) {
+    if (!(armLength > 0.0))
+        return PI / 2.0;
+    return PI / 2.0 - std::asin(MathUtils::clamp(factor * x / armLength, -1.0, 1.0));
+}
+
+} // namespace
+
+OmnidirectionalWalkZMP::OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParams& params,
+                                               const RobotPhysicalParameters& robot,
+                                               InverseKinematics* inverseKinematics)
+    : leftSwing(false), torso(), gravity(GRAVITY), stopState(0), params(params),
+      inverseKinematics(inverseKinematics), ownInverseKinematics(), robot(robot), tZmp(0.0), swingStart(),
+      swingEnd(), torsoStart(), torsoEnd(), phaseTime(0.0), desiredVelocity(), stepVelocity(), previousTorso(),
+      odometry(), swingFoot() {
+    setWalkParams(params);
+    restart();
+    torso = Pose2D();
+}
+
 OmnidirectionalWalkZMP::OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParams& params)
-    : params(params), odometry() {}
+    : OmnidirectionalWalkZMP(params, RobotPhysicalParameters::getNaoPhysicalParameters(), nullptr) {
+    ownInverseKinematics.reset(new InverseKinematics(robot));
+    inverseKinematics = ownInverseKinematics.get();
+}
 
 OmnidirectionalWalkZMP::~OmnidirectionalWalkZMP() = default;
 
 void OmnidirectionalWalkZMP::setWalkParams(const OmnidirectionalWalkZMPParams& newParams) {
     params = newParams;
+    tZmp = params.zCom > 0.0 ? std::sqrt(params.zCom / gravity) : 0.0;
 }
 
 const OmnidirectionalWalkZMPParams& OmnidirectionalWalkZMP::getWalkParams() const {
     return params;
 }
 
-korvane_lib::math::Pose2D OmnidirectionalWalkZMP::getOdometry() const {
+void OmnidirectionalWalkZMP::setDesiredVelocity(Pose2D velocity) {
+    desiredVelocity = velocity;
+}
+
+void OmnidirectionalWalkZMP::restart() {
+    leftSwing = false;
+    stopState = 0;
+    phaseTime = 0.0;
+    torsoStart = Pose2D(0.0, 0.0, -params.ySeparation);
+    torsoEnd = torsoStart;
+    swingStart = Pose2D(0.0, 0.0, -2.0 * params.ySeparation);
+    swingEnd = swingStart;
+    swingFoot = swingStart;
+    stepVelocity = Pose2D();
+    previousTorso = torsoStart;
+    odometry = Pose2D();
+}
+
+void OmnidirectionalWalkZMP::requestStop() {
+    if (stopState == 0)
+        stopState = 1;
+}
+
+bool OmnidirectionalWalkZMP::hasStopped() const {
+    return stopState == 4;
+}
+
+bool OmnidirectionalWalkZMP::isStopping() const {
+    return stopState != 0;
+}
+
+Pose2D OmnidirectionalWalkZMP::getOdometry() const {
     return odometry;
+}
+
+Pose2D OmnidirectionalWalkZMP::poseRelative(const Pose2D& p, const Pose2D& f) {
+    const double c = std::cos(f.psi);
+    const double s = std::sin(f.psi);
+    const double dx = p.translation.x - f.translation.x;
+    const double dy = p.translation.y - f.translation.y;
+    return Pose2D(MathUtils::normalizeAngle(p.psi - f.psi), c * dx + s * dy, c * dy - s * dx);
+}
+
+Pose2D OmnidirectionalWalkZMP::poseGlobal(const Pose2D& p, const Pose2D& f) {
+    const double c = std::cos(f.psi);
+    const double s = std::sin(f.psi);
+    return Pose2D(MathUtils::normalizeAngle(f.psi + p.psi), f.translation.x + c * p.translation.x - s * p.translation.y,
+                  f.translation.y + s * p.translation.x + c * p.translation.y);
+}
+
+double OmnidirectionalWalkZMP::swingFraction(double ph) const {
+    const double a = params.doubleSupportRatio / 2.0;
+    if (ph < a)
+        return 0.0;
+    if (ph < 1.0 - a)
+        return (1.0 - std::cos(PI * (ph - a) / (1.0 - 2.0 * a))) / 2.0;
+    return 1.0;
+}
+
+double OmnidirectionalWalkZMP::liftFraction(double ph) const {
+    const double a = params.doubleSupportRatio / 2.0;
+    if (ph > a && ph < 1.0 - a)
+        return (1.0 - std::cos(2.0 * PI * (ph - a) / (1.0 - 2.0 * a))) / 2.0;
+    return 0.0;
+}
+
+void OmnidirectionalWalkZMP::update(double dt, representations::NaoJoints& joints) {
+    // A clock that stands still or jumps back advances nothing.
+    if (!(dt > 0.0))
+        dt = 0.0;
+    phaseTime += dt;
+    if (stopState == 4)
+        phaseTime = 0.0;
+
+    if (phaseTime >= params.period) {
+        phaseTime -= params.period;
+        computeNewStep();
+        // One step per call. Time beyond the new step's end (a long pause between
+        // calls) is dropped, so the torso never runs past the step it plans; and a
+        // stopped walk stands in its final pose from the call that stops it.
+        if (!(params.period > 0.0) || stopState == 4)
+            phaseTime = 0.0;
+        else if (phaseTime > params.period)
+            phaseTime = params.period;
+    }
+
+    const double ph = params.period > 0.0 ? phaseTime / params.period : 0.0;
+    const double comX = getCoM(ph, torsoStart.translation.x, torsoEnd.translation.x);
+    const double comY = getCoM(ph, torsoStart.translation.y, torsoEnd.translation.y);
+    computeTorsoToAttainCoM(ph, comX, comY, joints);
+}
+
+double OmnidirectionalWalkZMP::getCoM(double ph, double start, double end) const {
+    const double T = params.period;
+    if (!(T > 0.0))
+        return start;
+    const double a = params.doubleSupportRatio / 2.0;
+    const double T1 = a * T;
+    const double tz = std::max(tZmp, T * MIN_TIME_CONSTANT_FRACTION);
+    const double ET = std::exp(T / tz);
+
+    // tz * m1 * sinh(-T1 / tz) with m1 = -start / T1, written so that a zero
+    // double-support time (an instantaneous shift of the zero-moment point) is
+    // its limit instead of 0 / 0; the same for c2 with m2 = end / T1.
+    const double c1 = start * sinhc(T1 / tz);
+    const double c2 = end * sinhc(T1 / tz);
+    const double aP = (c2 - c1 / ET) / (ET - 1.0 / ET);
+    const double aN = (c1 * ET - c2) / (ET - 1.0 / ET);
+
+    double com = aP * std::exp(ph * T / tz) + aN * std::exp(-ph * T / tz);
+    if (T1 > 0.0) {
+        const double m1 = -start / T1;
+        const double m2 = end / T1;
+        if (ph < a)
+            com += m1 * T * (ph - a) - m1 * tz * std::sinh(T * (ph - a) / tz);
+        else if (ph > 1.0 - a)
+            com += m2 * T * (ph - (1.0 - a)) - m2 * tz * std::sinh(T * (ph - (1.0 - a)) / tz);
+    }
+    return com;
+}
+
+void OmnidirectionalWalkZMP::computeTorsoToAttainCoM(double ph, double comX, double comY,
+                                                     representations::NaoJoints& joints) {
+    const double s = swingFraction(ph);
+    torso = Pose2D(torsoStart.psi + (torsoEnd.psi - torsoStart.psi) * s, comX, comY);
+    swingFoot = Pose2D(swingStart.psi + (swingEnd.psi - swingStart.psi) * s,
+                       swingStart.translation.x + (swingEnd.translation.x - swingStart.translation.x) * s,
+                       swingStart.translation.y + (swingEnd.translation.y - swingStart.translation.y) * s);
+
+    const Pose2D support = poseRelative(Pose2D(), torso);
+    const Pose2D swing = poseRelative(swingFoot, torso);
+    const double supportHeight = params.zCom;
+    const double swingHeight = params.zCom - liftFraction(ph) * params.zStep;
+
+    const Pose2D& left = leftSwing ? swing : support;
+    const Pose2D& right = leftSwing ? support : swing;
+    const double leftHeight = leftSwing ? swingHeight : supportHeight;
+    const double rightHeight = leftSwing ? supportHeight : swingHeight;
+    inverseKinematics->computeJointsTargets(left.translation.x, left.translation.y, leftHeight, left.psi,
+                                            right.translation.x, right.translation.y, rightHeight, right.psi,
+                                            joints);
+
+    // Each arm swings against the opposite leg, which cancels part of the yaw
+    // moment of the swinging leg.
+    const double f = params.armsCompensationFactor;
+    joints.leftShoulderPitch = armAngle(f, right.translation.x, robot.armLength);
+    joints.rightShoulderPitch = armAngle(f, left.translation.x, robot.armLength);
+    joints.leftShoulderYaw = DEFAULT_LEFT_SHOULDER_YAW_OFFSET;
+    joints.rightShoulderYaw = -DEFAULT_LEFT_SHOULDER_YAW_OFFSET;
+    joints.leftArmRoll = DEFAULT_LEFT_ARM_ROLL_OFFSET;
+    joints.rightArmRoll = -DEFAULT_LEFT_ARM_ROLL_OFFSET;
+
+    odometry = poseRelative(torso, previousTorso);
+    previousTorso = torso;
+}
+
+void OmnidirectionalWalkZMP::computeNewStep() {
+    if (stopState >= 1 && stopState <= 3)
+        ++stopState;
+
+    const double forwardLimit = stepVelocity.translation.x < FAST_FORWARD_SPEED ? MAX_FORWARD_CHANGE_SLOW
+                                                                                 : MAX_FORWARD_CHANGE_FAST;
+    stepVelocity.translation.x += MathUtils::saturate(desiredVelocity.translation.x - stepVelocity.translation.x,
+                                                      -forwardLimit, forwardLimit);
+    stepVelocity.translation.y += MathUtils::saturate(desiredVelocity.translation.y - stepVelocity.translation.y,
+                                                      -MAX_SIDEWAYS_CHANGE, MAX_SIDEWAYS_CHANGE);
+    stepVelocity.psi +=
+        MathUtils::saturate(desiredVelocity.psi - stepVelocity.psi, -MAX_TURN_CHANGE, MAX_TURN_CHANGE);
+    // Two steps on the spot end a walk, and a stopped walk stands.
+    if (stopState >= 2)
+        stepVelocity = Pose2D();
+
+    leftSwing = !leftSwing;
+
+    // The foot that has just landed becomes the support foot and the origin.
+    torsoStart = poseRelative(torsoEnd, swingEnd);
+    swingStart = poseRelative(Pose2D(), swingEnd);
+    previousTorso = poseRelative(previousTorso, swingEnd);
+
+    const double T = params.period;
+    const double ySep = params.ySeparation;
+    const Pose2D d(stepVelocity.psi * T, stepVelocity.translation.x * T, stepVelocity.translation.y * T);
+
+    // The torso does not cross the support foot: sideways and turning motion
+    // toward the support side waits for the other foot's step.
+    torsoEnd = Pose2D(torsoStart.psi + d.psi, torsoStart.translation.x + d.translation.x,
+                      torsoStart.translation.y + d.translation.y);
+    if (leftSwing) {
+        torsoEnd.translation.y = std::max(torsoEnd.translation.y, ySep);
+        torsoEnd.psi = std::max(torsoEnd.psi, 0.0);
+    } else {
+        torsoEnd.translation.y = std::min(torsoEnd.translation.y, -ySep);
+        torsoEnd.psi = std::min(torsoEnd.psi, 0.0);
+    }
+
+    const Pose2D ahead(torsoEnd.psi + d.psi, torsoEnd.translation.x + d.translation.x,
+                       torsoEnd.translation.y + d.translation.y);
+    const bool turnTowardSwing = leftSwing ? d.psi >= 0.0 : d.psi < 0.0;
+    const bool outward = leftSwing ? d.translation.y >= 0.0 : d.translation.y < 0.0;
+    const Pose2D& ref = turnTowardSwing ? ahead : torsoEnd;
+    const Pose2D& n = outward ? ahead : torsoEnd;
+
+    const double c = std::cos(ref.psi);
+    const double s = std::sin(ref.psi);
+    const double lateral = (leftSwing ? ySep : -ySep) +
+                           (-s * (n.translation.x - ref.translation.x) + c * (n.translation.y - ref.translation.y));
+    const double forward = T * stepVelocity.translation.x / 2.0 + c * (torsoEnd.translation.x - ref.translation.x) +
+                           s * (torsoEnd.translation.y - ref.translation.y);
+    swingEnd = poseGlobal(Pose2D(0.0, forward, lateral), ref);
+    swingEnd.psi = MathUtils::normalizeAngle(ref.psi);
 }
 
 } // namespace walking
