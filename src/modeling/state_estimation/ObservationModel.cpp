@@ -63,7 +63,8 @@ ObservationModel::ObservationModel(double distanceVariance, double bearingVarian
       },
       possibleActualLines(),
       lengthRatios(),
-      lineLandmarks() {
+      lineLandmarks(),
+      firstCandidate() {
     possibleActualLines.reserve(fieldLines.size());
 }
 
@@ -76,6 +77,32 @@ void ObservationModel::updateWithEstimate(const std::vector<Line2D>& observedLin
     calculatePossibleActualLines(estimate, joints);
     preComputeDistances(observedLines);
     preComputeLandmarksUsingCurrentEstimation(observedLines, estimate);
+    orderCandidates(observedLines, estimate);
+}
+
+void ObservationModel::orderCandidates(const std::vector<Line2D>& observedLines, const Pose2D& estimate) {
+    // Particles gather around the estimate, so the match that is best there
+    // is mostly best for each particle; trying it first lets the others be
+    // dismissed by their distances alone.
+    const int observed = usableLines(observedLines);
+    const int possible = static_cast<int>(possibleActualLines.size());
+    for (int j = 0; j < observed; ++j) {
+        int bestLine = 0;
+        double best = IMPOSSIBLE;
+        for (int i = 0; i < possible; ++i) {
+            if (lengthRatios[i][j] > MAX_LENGTH_RATIO) {
+                continue;
+            }
+            const double candidate =
+                distanceTerm(estimate, lineLandmarks[i][j].first) + bearingTerm(estimate, lineLandmarks[i][j].first) +
+                distanceTerm(estimate, lineLandmarks[i][j].second) + bearingTerm(estimate, lineLandmarks[i][j].second);
+            if (candidate > best) {
+                best = candidate;
+                bestLine = i;
+            }
+        }
+        firstCandidate[j] = bestLine;
+    }
 }
 
 void ObservationModel::calculatePossibleActualLines(const Pose2D& estimate, const representations::NaoJoints& joints) {
@@ -115,14 +142,23 @@ void ObservationModel::preComputeLandmarksUsingCurrentEstimation(const std::vect
     }
 }
 
-double ObservationModel::calculateObservationLogProbabilityFromOneLandmark(
-    const Particle& particle, const LandmarkObservation& observation) const {
-    const Pose2D& pose = particle.getPose();
+double ObservationModel::distanceTerm(const Pose2D& pose, const LandmarkObservation& observation) const {
     const double dx = observation.knownPosition.x - pose.translation.x;
     const double dy = observation.knownPosition.y - pose.translation.y;
     const double distanceError = std::sqrt(dx * dx + dy * dy) - observation.distance;
+    return -distanceError * distanceError / distanceVariance;
+}
+
+double ObservationModel::bearingTerm(const Pose2D& pose, const LandmarkObservation& observation) const {
+    const double dx = observation.knownPosition.x - pose.translation.x;
+    const double dy = observation.knownPosition.y - pose.translation.y;
     const double bearingError = MathUtils::normalizeAngle(std::atan2(dy, dx) - pose.psi - observation.bearing);
-    return -distanceError * distanceError / distanceVariance - bearingError * bearingError / bearingVariance;
+    return -bearingError * bearingError / bearingVariance;
+}
+
+double ObservationModel::calculateObservationLogProbabilityFromOneLandmark(
+    const Particle& particle, const LandmarkObservation& observation) const {
+    return distanceTerm(particle.getPose(), observation) + bearingTerm(particle.getPose(), observation);
 }
 
 double ObservationModel::calculateObservationLogProbabilityFromLandmarks(
@@ -141,15 +177,28 @@ double ObservationModel::calculateObservationLogProbabilityFromLines(const Parti
                                                                      const std::vector<Line2D>& observedLines) const {
     const int observed = usableLines(observedLines);
     const std::size_t possible = possibleActualLines.size();
+    const Pose2D& pose = particle.getPose();
     double sum = 0.0;
     for (int j = 0; j < observed; ++j) {
         double best = IMPOSSIBLE;
-        for (std::size_t i = 0; i < possible; ++i) {
+        for (std::size_t k = 0; k < possible; ++k) {
+            // Visits firstCandidate[j] first, then the others in table order;
+            // the order does not change the maximum.
+            const std::size_t head = static_cast<std::size_t>(firstCandidate[j]);
+            const std::size_t i = k == 0 ? head : (k <= head ? k - 1 : k);
             if (lengthRatios[i][j] > MAX_LENGTH_RATIO) {
                 continue;  // its candidate is IMPOSSIBLE, which never beats best
             }
-            const double candidate = calculateObservationLogProbabilityFromOneLandmark(particle, lineLandmarks[i][j].first) +
-                                     calculateObservationLogProbabilityFromOneLandmark(particle, lineLandmarks[i][j].second);
+            const LandmarkObservation& first = lineLandmarks[i][j].first;
+            const LandmarkObservation& second = lineLandmarks[i][j].second;
+            // Both terms are never positive, so a candidate whose distance
+            // part alone is no better than the best cannot win: its angles
+            // (the costly part) need not be computed.
+            const double distancePart = distanceTerm(pose, first) + distanceTerm(pose, second);
+            if (distancePart <= best) {
+                continue;
+            }
+            const double candidate = distancePart + bearingTerm(pose, first) + bearingTerm(pose, second);
             best = std::max(best, candidate);
         }
         sum += best;

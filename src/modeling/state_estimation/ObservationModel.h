@@ -79,6 +79,13 @@ public:
     const std::vector<korvane_lib::geometry::Line2D>& getPossibleActualLines() const;
 
 private:
+    /// The distance part of the landmark term (never positive).
+    double distanceTerm(const korvane_lib::math::Pose2D& pose, const LandmarkObservation& observation) const;
+    /// The bearing part of the landmark term (never positive).
+    double bearingTerm(const korvane_lib::math::Pose2D& pose, const LandmarkObservation& observation) const;
+    /// Per observed line, the possible line that matches best at the estimate.
+    void orderCandidates(const std::vector<korvane_lib::geometry::Line2D>& observedLines,
+                         const korvane_lib::math::Pose2D& estimate);
     /// Observed lines that fit into the tables.
     static int usableLines(const std::vector<korvane_lib::geometry::Line2D>& observedLines);
 
@@ -88,6 +95,8 @@ private:
     std::vector<korvane_lib::geometry::Line2D> possibleActualLines;
     std::array<std::array<double, MAX_LINES>, MAX_LINES> lengthRatios;
     std::array<std::array<std::pair<LandmarkObservation, LandmarkObservation>, MAX_LINES>, MAX_LINES> lineLandmarks;
+    /// Evaluation order of the line matching: this possible line first.
+    std::array<int, MAX_LINES> firstCandidate;
 };
 
 }  // namespace state_estimation
