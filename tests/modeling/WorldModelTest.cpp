@@ -1,0 +1,366 @@
+// World model: play-mode translation with its one-cycle lag, team messages
+// (own team only, senders and numbers out of range), the closest-to-ball
+// vote, seen players and the sorted lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ModelingTestSupport.h"
+#include "modeling/AgentModel.h"
+#include "modeling/WorldModel.h"
+#include "representations/HearData.h"
+
+using korvane_lib::math::Pose2D;
+using modeling::AgentModel;
+using modeling::WorldModel;
+using modeling_test::Pipeline;
+using representations::OtherPlayer;
+
+namespace {
+
+// Team-message text builder: 6 bits per character, most significant first.
+struct MessageBits {
+    std::vector<int> bits;
+
+    void put(int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            bits.push_back((value >> i) & 1);
+        }
+    }
+    void coordinate(double value) {
+        const bool negative = value < 0;
+        const double magnitude = std::fabs(value);
+        const int whole = static_cast<int>(magnitude);
+        const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10.0));
+        put(negative ? 1 : 0, 1);
+        put(whole, 4);
+        put(tenths, 4);
+    }
+    std::string text() const {
+        std::string out;
+        for (std::size_t i = 0; i < bits.size(); i += 6) {
+            int value = 0;
+            for (std::size_t j = i; j < i + 6; ++j) {
+                value = value * 2 + (j < bits.size() ? bits[j] : 0);
+            }
+            out += representations::HearData::ALPHABET[value];
+        }
+        return out;
+    }
+};
+
+std::string playerMessage(int sender, double x, double y, bool fallen, double ballX, double ballY, int closest,
+                          std::vector<int> roles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    MessageBits m;
+    m.put(sender, 4);
+    m.coordinate(x);
+    m.coordinate(y);
+    m.put(fallen ? 1 : 0, 1);
+    m.coordinate(ballX);
+    m.coordinate(ballY);
+    for (int role : roles) {
+        m.put(role, 5);
+    }
+    m.put(closest, 4);
+    return m.text();
+}
+
+struct Opponent {
+    int number;
+    double x, y;
+};
+
+std::string goalieMessage(double x, double y, const std::vector<Opponent>& opponents) {
+    MessageBits m;
+    m.put(1, 4);
+    m.coordinate(x);
+    m.coordinate(y);
+    m.put(0, 1);
+    for (const Opponent& o : opponents) {
+        m.put(o.number, 4);
+        m.coordinate(o.x);
+        m.coordinate(o.y);
+    }
+    return m.text();
+}
+
+std::string hear(double time, const std::string& text, bool self = false) {
+    return "(hear Korvane " + std::to_string(time) + (self ? " self " : " 0 ") + text + ")";
+}
+
+// One agent's perception, agent model and world model.
+struct Agent {
+    Pipeline pipeline;
+    AgentModel agentModel;
+    WorldModel world;
+    Pose2D odometry;
+    double time = 10.0;
+
+    explicit Agent(int number, const std::string& team = "Korvane") : agentModel(number), world(team) {}
+
+    void cycle(const std::string& message) {
+        time += 0.02;
+        pipeline.perceive("(time (now " + std::to_string(time) + "))" + message);
+        agentModel.update(pipeline.record);
+        world.update(pipeline.record, agentModel, odometry);
+    }
+};
+
+const char* const RAW_NAMES[] = {"BeforeKickOff",    "KickOff_Left",     "KickOff_Right",  "PlayOn",
+                                 "KickIn_Left",      "KickIn_Right",     "corner_kick_left", "corner_kick_right",
+                                 "goal_kick_left",   "goal_kick_right",  "offside_left",   "offside_right",
+                                 "GameOver",         "Goal_Left",        "Goal_Right",     "free_kick_left",
+                                 "free_kick_right"};
+
+} // namespace
+
+TEST(WorldModelTest, PlayModeTableForBothSides) {
+    const int left[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    const int right[] = {0, 2, 1, 3, 5, 4, 7, 6, 9, 8, 11, 10, 12, 14, 13, 16, 15, 17};
+    for (int raw = 0; raw <= 17; ++raw) {
+        EXPECT_EQ(left[raw], WorldModel::translatePlayMode(raw, 0)) << raw;
+        EXPECT_EQ(right[raw], WorldModel::translatePlayMode(raw, 1)) << raw;
+        EXPECT_EQ(right[raw], WorldModel::translatePlayMode(raw, 2)) << raw;
+    }
+    EXPECT_EQ(17, WorldModel::translatePlayMode(-1, 0));
+    EXPECT_EQ(17, WorldModel::translatePlayMode(99, 1));
+}
+
+TEST(WorldModelTest, PlayModeFollowsTheServerOneCycleLate) {
+    struct Case {
+        const char* side;
+        int expected[17];
+    };
+    const Case cases[] = {
+        {"left", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {"right", {0, 2, 1, 3, 5, 4, 7, 6, 9, 8, 11, 10, 12, 14, 13, 16, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        Agent agent(5);
+        EXPECT_EQ(17, agent.world.getPlayMode());
+        agent.cycle(std::string("(GS (unum 5) (team ") + c.side + ") (t 0.00) (pm BeforeKickOff))");
+        EXPECT_EQ(0, agent.world.getPlayMode()); // the default state of the first cycle
+        for (int raw = 0; raw <= 16; ++raw) {
+            agent.cycle(std::string("(GS (t 1.00) (pm ") + RAW_NAMES[raw] + "))");
+            agent.cycle("");
+            EXPECT_EQ(c.expected[raw], agent.world.getPlayMode()) << RAW_NAMES[raw];
+        }
+        // The change shows one cycle after the message that carried it.
+        agent.cycle("(GS (t 2.00) (pm PlayOn))");
+        EXPECT_EQ(c.expected[16], agent.world.getPlayMode());
+        agent.cycle("");
+        EXPECT_EQ(3, agent.world.getPlayMode());
+        agent.cycle("(GS (t 3.00) (pm NoSuchMode))");
+        agent.cycle("");
+        EXPECT_EQ(17, agent.world.getPlayMode());
+    }
+}
+
+TEST(WorldModelTest, SideNotYetKnownReadsLikeRight) {
+    Agent agent(5);
+    agent.cycle("(GS (t 1.00) (pm KickOff_Left))");
+    agent.cycle("(GS (t 1.00) (pm Goal_Right))");
+    EXPECT_EQ(representations::PlaySide::UNKNOWN, agent.world.getOurPlaySide());
+    EXPECT_EQ(2, agent.world.getPlayMode());
+    agent.cycle("");
+    EXPECT_EQ(13, agent.world.getPlayMode());
+    EXPECT_DOUBLE_EQ(-15.0, agent.world.getOwnGoalPosition().x);
+    EXPECT_DOUBLE_EQ(0.0, agent.world.getOwnGoalPosition().y);
+    EXPECT_DOUBLE_EQ(0.8, agent.world.getOwnGoalPosition().z);
+    EXPECT_DOUBLE_EQ(15.0, agent.world.getTheirGoalPosition().x);
+}
+
+TEST(WorldModelTest, InitialState) {
+    WorldModel world("Korvane");
+    EXPECT_TRUE(world.getTeammates().empty());
+    EXPECT_TRUE(world.getOpponentsFromBall().empty());
+    EXPECT_EQ(1, world.getOpponentToTalk());
+    EXPECT_EQ(0, world.getGameSituation());
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), world.getSynchronizedRoleAssignmentVector());
+    // Lists that are too short answer a far, irrelevant placeholder.
+    OtherPlayer* missing = world.getOpponentClosestFromBall();
+    ASSERT_NE(nullptr, missing);
+    EXPECT_FALSE(missing->isRelevant());
+    EXPECT_DOUBLE_EQ(100.0, missing->getPosition().translation.x);
+    EXPECT_FALSE(world.getOpponent(1)->isRelevant());
+    EXPECT_FALSE(world.getTeammate(0)->isRelevant());
+    EXPECT_FALSE(world.getOpponent(-5)->isRelevant());
+}
+
+TEST(WorldModelTest, OpponentToTalkRotation) {
+    WorldModel world("Korvane");
+    const int expected[] = {5, 9, 2, 6, 10, 3, 7, 11, 4, 8, 1, 5};
+    for (int next : expected) {
+        world.newOpponentToTalk();
+        EXPECT_EQ(next, world.getOpponentToTalk());
+    }
+}
+
+TEST(WorldModelTest, HeardTeammatesBallAndVote) {
+    Agent agent(5);
+    agent.cycle(hear(5.0, playerMessage(3, -4.5, 2.0, false, 6.5, -1.5, 3)));
+    ASSERT_EQ(1u, agent.world.getTeammates().size());
+    OtherPlayer* mate = agent.world.getTeammates()[0];
+    EXPECT_EQ(3, mate->getId());
+    EXPECT_NEAR(-4.5, mate->getPosition().translation.x, 1e-9);
+    EXPECT_NEAR(2.0, mate->getPosition().translation.y, 1e-9);
+    EXPECT_DOUBLE_EQ(5.0, mate->getLastHeardTime());
+    // The ball has never been seen and is older than 2 s: the heard one counts.
+    EXPECT_NEAR(6.5, agent.world.getBall().getPosition().translation.x, 1e-9);
+    EXPECT_NEAR(-1.5, agent.world.getBall().getPosition().translation.y, 1e-9);
+    EXPECT_TRUE(agent.world.getBall().isRelevant());
+    // One vote for 3 against the starting votes for 11.
+    EXPECT_FALSE(agent.world.selfIsClosestToBall());
+
+    // A team-mate heard fallen is not relevant.
+    agent.cycle(hear(5.5, playerMessage(3, -4.5, 2.0, true, 6.5, -1.5, 3)));
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+}
+
+TEST(WorldModelTest, OwnEchoIsNeverATeammate) {
+    Agent agent(5);
+    agent.cycle(hear(5.0, playerMessage(5, 1.0, 1.0, false, 0.0, 0.0, 5), true));
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+    EXPECT_TRUE(agent.world.getTeammatesFromBall().empty());
+    // A message naming the agent's number from someone else is not it either.
+    agent.cycle(hear(5.2, playerMessage(5, 1.0, 1.0, false, 0.0, 0.0, 5)));
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+}
+
+TEST(WorldModelTest, MessagesOfAnotherTeamNameAreIgnored) {
+    // The agent plays under another name: Korvane messages reach the
+    // percept record but the world model uses none of them.
+    Agent agent(5, "Visitors");
+    for (int sender = 2; sender <= 11; ++sender) {
+        agent.cycle(hear(5.0 + sender, playerMessage(sender, 1.0, 2.0, false, 3.0, 4.0, 5, std::vector<int>(11, 7))));
+    }
+    agent.cycle(hear(20.0, goalieMessage(-14.0, 0.0, {{2, 3.0, 3.0}, {3, 4.0, 4.0}, {4, 5.0, 5.0}, {5, 6.0, 6.0}})));
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+    EXPECT_TRUE(agent.world.getOpponents().empty());
+    EXPECT_FALSE(agent.world.selfIsClosestToBall());
+    EXPECT_DOUBLE_EQ(0.0, agent.world.getBall().getLastHeardTime());
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), agent.world.getSynchronizedRoleAssignmentVector());
+}
+
+TEST(WorldModelTest, SenderNumbersWithoutASlotIndexNothing) {
+    Agent agent(5);
+    for (int sender : {0, 12, 13, 14, 15}) {
+        agent.cycle(hear(5.0 + sender, playerMessage(sender, 1.0, 2.0, false, 3.0, 4.0, 5)));
+    }
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+    EXPECT_FALSE(agent.world.selfIsClosestToBall());
+    // Votes outside 1..11 count for nobody.
+    agent.cycle(hear(30.0, playerMessage(4, 1.0, 2.0, false, 3.0, 4.0, 15)));
+    EXPECT_FALSE(agent.world.selfIsClosestToBall());
+}
+
+TEST(WorldModelTest, GoalkeeperReportFillsHeardOpponents) {
+    Agent agent(5);
+    agent.cycle(hear(5.0, goalieMessage(-14.0, 0.5, {{2, 3.5, -3.0}, {0, 4.0, 4.0}, {14, 5.0, 5.0}, {9, -6.0, 6.0}})));
+    // Numbers 0 and 14 have no slot; 2 and 9 are taken.
+    ASSERT_EQ(2u, agent.world.getOpponents().size());
+    EXPECT_EQ(2, agent.world.getOpponents()[0]->getId());
+    EXPECT_NEAR(3.5, agent.world.getOpponents()[0]->getPosition().translation.x, 1e-9);
+    EXPECT_EQ(9, agent.world.getOpponents()[1]->getId());
+    EXPECT_NEAR(6.0, agent.world.getOpponents()[1]->getPosition().translation.y, 1e-9);
+    // The goalkeeper himself is a heard team-mate; his message holds no ball.
+    ASSERT_EQ(1u, agent.world.getTeammates().size());
+    EXPECT_TRUE(agent.world.getTeammates()[0]->isGoalie());
+    EXPECT_DOUBLE_EQ(0.0, agent.world.getBall().getLastHeardTime());
+    // Sorted by distance to the own goal (-15, 0).
+    ASSERT_EQ(2u, agent.world.getOpponentsFromOurGoal().size());
+    EXPECT_EQ(9, agent.world.getOpponentsFromOurGoal()[0].second->getId());
+}
+
+TEST(WorldModelTest, ClosestToBallVote) {
+    Agent agent(4);
+    // Senders 2 to 5 vote 4, 4, 7, 7; slots 1 and 6 to 11 keep 11.
+    const int votes[] = {4, 4, 7, 7};
+    for (int i = 0; i < 4; ++i) {
+        agent.cycle(hear(5.0 + i, playerMessage(2 + i, 0.0, 0.0, false, 0.0, 0.0, votes[i])));
+    }
+    EXPECT_FALSE(agent.world.selfIsClosestToBall());
+    EXPECT_TRUE(agent.world.teammateIsClosestToBall());
+    // Senders 6 to 11 vote for nobody: 4 and 7 tie at two, 11 keeps one.
+    for (int sender = 6; sender <= 11; ++sender) {
+        agent.cycle(hear(10.0 + sender, playerMessage(sender, 0.0, 0.0, false, 0.0, 0.0, 0)));
+    }
+    EXPECT_TRUE(agent.world.selfIsClosestToBall());
+}
+
+TEST(WorldModelTest, SeenPlayersWithIdsOutsideTheTeamAreSkipped) {
+    Agent agent(5);
+    const std::string parts = "(head (pol 3 0 0)) (rfoot (pol 3 0 -10)) (lfoot (pol 3 1 -10))";
+    agent.cycle("(See (P (team Korvane) (id 0) " + parts + ") (P (team Rivals) (id 14) " + parts +
+                ") (P (team Rivals) (id 7) " + parts + ") (P (team Korvane) (id 12) " + parts + "))");
+    ASSERT_EQ(1u, agent.world.getOpponents().size());
+    EXPECT_EQ(7, agent.world.getOpponents()[0]->getId());
+    EXPECT_FALSE(agent.world.getOpponents()[0]->isFallen());
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+    EXPECT_EQ(0, agent.world.getVisibleObjectsCounter()); // players are not counted
+}
+
+TEST(WorldModelTest, BallSeenWhereThePolarValueSays) {
+    Agent agent(5);
+    // Standing straight, the camera is 0.54 m above the root; a ball 2 m
+    // away straight ahead and 15 degrees down lies 2 cos 15 ahead.
+    agent.cycle("(See (B (pol 2.0 0 -15)))");
+    const double pi = modeling_test::PI;
+    EXPECT_NEAR(2.0 * std::cos(15.0 * pi / 180.0), agent.world.getBall().getLocalPosition().translation.x, 1e-3);
+    EXPECT_NEAR(0.0, agent.world.getBall().getLocalPosition().translation.y, 1e-3);
+    EXPECT_TRUE(agent.world.getBall().isRelevant());
+    EXPECT_DOUBLE_EQ(agent.time, agent.world.getBall().getLastSeenTime());
+    EXPECT_EQ(1, agent.world.getVisibleObjectsCounter());
+}
+
+TEST(WorldModelTest, SortFunctionOrders) {
+    OtherPlayer a;
+    WorldModel::PlayerDistance near(1.0, &a);
+    WorldModel::PlayerDistance far(2.0, &a);
+    EXPECT_EQ(-1, WorldModel::sortFunction(&near, &far));
+    EXPECT_EQ(1, WorldModel::sortFunction(&far, &near));
+    EXPECT_EQ(0, WorldModel::sortFunction(&near, &near));
+}
+
+TEST(WorldModelTest, TeammatesFromBallPenalties) {
+    struct Case {
+        const char* name;
+        double ballX, ballY;
+        Pose2D self;
+        std::vector<double> expected; // ascending penalised distances of team-mates 1 and 3
+    };
+    const double goalieAt0 = std::sqrt(14.0 * 14.0 + 0.25);
+    const double goalieAt2 = std::sqrt(14.0 * 14.0 + 4.0);
+    const Case cases[] = {
+        // Ball in the goalkeeper's area: no +1000; |y| <= 1.05, mate 3 ahead of the ball: +1.
+        {"ball (0, 0.5)", 0.0, 0.5, Pose2D(0, 0, -5), {std::sqrt(1.0 + 0.25) + 1.0, goalieAt0}},
+        // Ball beside the goal area: the goalkeeper gets +1000.
+        {"ball (0, 2)", 0.0, 2.0, Pose2D(0, 0, -5), {std::sqrt(1.0 + 1.0), goalieAt2 + 1000.0}},
+        // Opponent corner (15, 10) nearer to the agent than to the ball: everyone +1.
+        {"ball (10, 5)", 10.0, 5.0, Pose2D(0, 13, 8),
+         {std::sqrt(81.0 + 16.0) + 1.0, std::sqrt(24.0 * 24.0 + 25.0) + 1000.0 + 1.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent agent(5);
+        agent.world.resetLocalizer(c.self, Pose2D(0.0001, 0.0001, 0.0001));
+        agent.cycle(hear(5.0, goalieMessage(-14.0, 0.0, {})));
+        agent.cycle(hear(5.5, playerMessage(3, 1.0, 1.0, false, c.ballX, c.ballY, 3)));
+        ASSERT_EQ(2u, agent.world.getTeammatesFromBall().size());
+        EXPECT_NEAR(c.expected[0], agent.world.getTeammatesFromBall()[0].first, 1e-6);
+        EXPECT_NEAR(c.expected[1], agent.world.getTeammatesFromBall()[1].first, 1e-6);
+    }
+}
+
+TEST(WorldModelTest, SingleTeammateGetsNoPenalty) {
+    Agent agent(5);
+    agent.cycle(hear(5.0, goalieMessage(-14.0, 0.0, {})));
+    ASSERT_EQ(1u, agent.world.getTeammatesFromBall().size());
+    // Plain distance from (-14, 0), even though the ball is beside the goal area.
+    const Pose2D ball = agent.world.getBall().getPosition();
+    EXPECT_NEAR(std::hypot(-14.0 - ball.translation.x, ball.translation.y),
+                agent.world.getTeammatesFromBall()[0].first, 1e-9);
+}
