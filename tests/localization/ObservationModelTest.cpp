@@ -1,6 +1,7 @@
 // Landmark and line log-likelihoods of the observation model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -161,4 +162,33 @@ TEST_F(ObservationModelTest, ObservedLinesBeyondTheTablesAreIgnored) {
     lines.resize(3);
     model.updateWithEstimate(lines, TRUE_POSE, joints);
     EXPECT_NEAR(model.calculateObservationLogProbabilityFromLines(Particle(TRUE_POSE), lines), 0.0, 1e-9);
+}
+
+TEST_F(ObservationModelTest, LineScoreIsTheBestMatchOverEveryPossibleLine) {
+    // The per-particle evaluation skips hopeless candidates; its result must
+    // still be the plain maximum over all admissible pairs.
+    const Pose2D estimate(0.25, -4.8, 2.1);
+    std::vector<Line2D> lines = linesSeenFromTruePose();
+    lines.push_back(observeSegment(TRUE_POSE, Vector2<double>(15, 6), Vector2<double>(15, -7)));
+    lines.push_back(observeSegment(TRUE_POSE, Vector2<double>(13.2, 3), Vector2<double>(14.5, 3)));
+    model.updateWithEstimate(lines, estimate, joints);
+    const auto& possible = model.getPossibleActualLines();
+    ASSERT_GE(possible.size(), 4u);
+    for (int k = 0; k < 200; ++k) {
+        const Particle particle(Pose2D(0.3 + 0.01 * (k % 13 - 6), -5.0 + 0.05 * (k % 17 - 8), 2.0 + 0.07 * (k % 7 - 3)));
+        double expected = 0.0;
+        for (const Line2D& observed : lines) {
+            double best = -1e308;
+            for (const Line2D& field : possible) {
+                const double ratio = observed.getStart().distance(observed.getEnd()) / field.getStart().distance(field.getEnd());
+                if (ratio > 1.1) continue;
+                const auto pair = model.extractLandmarksFromLine(Particle(estimate), field, observed);
+                best = std::max(best, model.calculateObservationLogProbabilityFromOneLandmark(particle, pair.first) +
+                                          model.calculateObservationLogProbabilityFromOneLandmark(particle, pair.second));
+            }
+            expected += best;
+        }
+        const double actual = model.calculateObservationLogProbabilityFromLines(particle, lines);
+        ASSERT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << k;
+    }
 }
