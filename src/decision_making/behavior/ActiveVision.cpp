@@ -1,0 +1,154 @@
+#include "decision_making/behavior/ActiveVision.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "korvane_lib/math/MathUtils.h"
+#include "modeling/AgentModel.h"
+#include "modeling/Modeling.h"
+#include "modeling/WorldModel.h"
+#include "perception/AgentPerception.h"
+#include "perception/VisibleObject.h"
+#include "representations/NaoJoints.h"
+
+namespace decision_making {
+namespace behavior {
+
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector3;
+
+const std::string ActiveVision::ACTIVE_VISION_FILE_PATH = "../configuration/core/active_vision/default_active_vision.txt";
+const double ActiveVision::PAN_LIMIT = MathUtils::degreesToRadians(119.5);
+const double ActiveVision::TILT_MIN_LIMIT = MathUtils::degreesToRadians(-38.5);
+const double ActiveVision::TILT_MAX_LIMIT = MathUtils::degreesToRadians(29.5);
+
+namespace {
+
+// Beyond this angle (rad) between the view direction and the ball the ball term is 0.
+const double BALL_CONE = M_PI / 4.0;
+// A robot seen as an obstacle: half-width (m) and the depth (m) of the
+// camera behind its front, which together give its angular half-width.
+constexpr double PLAYER_HALF_WIDTH = 0.143;
+constexpr double PLAYER_DEPTH_OFFSET = 0.26;
+// Height (m) of a standing robot's top, for the vertical extent a seen player covers.
+constexpr double PLAYER_HEIGHT = 0.57;
+// Smallest angular difference (rad) used for the obstacle's sharpness.
+constexpr double MIN_ANGULAR_WIDTH = 1.0e-6;
+constexpr int PLAYER_OBJECT_TYPE = 3;
+
+} // namespace
+
+ActiveVision::ActiveVision(BehaviorFactory* factory) : ActiveVision(factory, ACTIVE_VISION_FILE_PATH) {}
+
+ActiveVision::ActiveVision(BehaviorFactory* factory, const std::string& tablePath)
+    : LookBehavior(factory), ballImportance(2.0), currentHeadTilt(0.0), currentHeadPan(0.0), parser(),
+      firstCycle(true) {
+    parser.parse(tablePath);
+}
+
+ActiveVision::~ActiveVision() = default;
+
+double ActiveVision::headLimitFunction(double pan, double tilt) {
+    return (std::fabs(pan) > PAN_LIMIT || tilt > TILT_MAX_LIMIT || tilt < TILT_MIN_LIMIT) ? 0.0 : 1.0;
+}
+
+double ActiveVision::headMovementPenalization(double pan, double tilt, double currentPan, double currentTilt) {
+    return std::exp(std::cos(pan - currentPan)) * std::exp(-1.0) * std::exp(-0.5 * (tilt - currentTilt) * (tilt - currentTilt));
+}
+
+double ActiveVision::ballFunction(double pan, double tilt, modeling::Modeling& modeling) {
+    modeling::WorldModel& worldModel = modeling.getWorldModel();
+    const Pose2D self = worldModel.getSelf().getPosition();
+    const Pose2D& ball = worldModel.getBall().getPosition();
+    const double theta = pan + self.psi;
+    const Vector3<double> view(std::cos(tilt) * std::cos(theta), std::cos(tilt) * std::sin(theta), std::sin(tilt));
+    Vector3<double> toBall(ball.translation.x - self.translation.x, ball.translation.y - self.translation.y,
+                           -CAMERA_HEIGHT);
+    const double length = std::sqrt(toBall.x * toBall.x + toBall.y * toBall.y + toBall.z * toBall.z);
+    toBall = toBall / length;
+    const double dot = MathUtils::saturate(view.x * toBall.x + view.y * toBall.y + view.z * toBall.z, -1.0, 1.0);
+    const double alpha = std::acos(dot);
+    return alpha < BALL_CONE ? std::exp(-alpha) : 0.0;
+}
+
+double ActiveVision::obstaclesPenalization(double pan, double tilt, modeling::Modeling& modeling,
+                                           perception::VisibleObject& player) {
+    // The seen position is in the agent's root frame (x along its heading), so
+    // the bearing relative to the heading is its signed planar angle.
+    const Vector3<double> p = player.getPosition();
+    const double planar = std::sqrt(p.x * p.x + p.y * p.y);
+    const double cameraHeight = modeling.getAgentModel().getFromCameraToRootTransform().translation.z;
+    const double bearing = MathUtils::saturate(std::atan2(p.y, p.x), -PAN_LIMIT, PAN_LIMIT);
+    const double elevation = MathUtils::saturate(std::atan2(p.z - cameraHeight, planar), TILT_MIN_LIMIT, TILT_MAX_LIMIT);
+    const double topElevation =
+        MathUtils::saturate(std::atan2(PLAYER_HEIGHT - cameraHeight, planar), TILT_MIN_LIMIT, TILT_MAX_LIMIT);
+
+    const double distance = player.getDistance();
+    // A player closer than its own depth fills the view sideways.
+    const double halfWidth = distance - PLAYER_DEPTH_OFFSET > 0.0
+                                 ? std::atan(PLAYER_HALF_WIDTH / (distance - PLAYER_DEPTH_OFFSET))
+                                 : M_PI / 2.0;
+    const double edge = MathUtils::saturate(bearing - halfWidth, -PAN_LIMIT, PAN_LIMIT);
+    const double sharpness = 1.0 / std::fmax(std::fabs(edge - bearing), MIN_ANGULAR_WIDTH);
+
+    const double spread = 100.0 * (topElevation - elevation) * (topElevation - elevation);
+    const double variance = spread < 1.0 ? 2.0 : 2.0 * spread * spread;
+    // exp(k cos x) / exp(k) written as one exponential so that it cannot overflow.
+    const double blocked = std::exp(sharpness * (std::cos(pan - bearing) - 1.0));
+    return std::exp(-(tilt - elevation) * (tilt - elevation) / variance) * (1.0 - blocked) * distance / 30.0;
+}
+
+void ActiveVision::behave(modeling::Modeling& modeling) {
+    lookRequest.reset();
+    if (firstCycle) {
+        currentHeadPan = 0.0;
+        currentHeadTilt = 0.0;
+        firstCycle = false;
+    }
+    perception::AgentPerception* perception = modeling.getAgentModel().getAgentPerception();
+    if (perception != nullptr) {
+        representations::NaoJoints& joints = perception->getNaoJoints();
+        currentHeadTilt = joints.getValue(representations::NaoJoints::NECK_PITCH);
+        currentHeadPan = joints.getValue(representations::NaoJoints::NECK_YAW);
+    }
+    const Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+
+    std::vector<perception::VisibleObject*> players;
+    if (perception != nullptr) {
+        for (perception::VisibleObject* object : perception->getVisibleObjects()) {
+            if (object != nullptr && static_cast<int>(object->getVisibleObjectType()) == PLAYER_OBJECT_TYPE) {
+                players.push_back(object);
+            }
+        }
+    }
+
+    double bestScore = 0.0;
+    double bestPan = 0.0;
+    double bestTilt = 0.0;
+    const double panStep = M_PI / 32.0;
+    for (double tilt = active_vision::ActiveVisionFileParser::INITIAL_TILT;
+         tilt <= active_vision::ActiveVisionFileParser::FINAL_TILT; tilt += active_vision::ActiveVisionFileParser::DTILT) {
+        for (double pan = -M_PI; pan <= M_PI; pan += panStep) {
+            if (headLimitFunction(pan, tilt) == 0.0) {
+                continue;
+            }
+            double cost = parser.getCostValue(self, pan, tilt) *
+                          headMovementPenalization(pan, tilt, currentHeadPan, currentHeadTilt);
+            for (perception::VisibleObject* player : players) {
+                cost *= obstaclesPenalization(pan, tilt, modeling, *player);
+            }
+            const double score = ballFunction(pan, tilt, modeling) * ballImportance + cost;
+            if (score > bestScore) {
+                bestScore = score;
+                bestPan = pan;
+                bestTilt = tilt;
+            }
+        }
+    }
+    lookRequest = std::make_shared<control::LookRequest>(bestPan, bestTilt);
+}
+
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,63 @@
+#ifndef DECISION_MAKING_BEHAVIOR_ACTIVEVISION_H
+#define DECISION_MAKING_BEHAVIOR_ACTIVEVISION_H
+
+#include <string>
+
+#include "decision_making/behavior/LookBehavior.h"
+#include "decision_making/behavior/active_vision/ActiveVisionFileParser.h"
+
+namespace perception {
+class VisibleObject;
+}
+
+namespace decision_making {
+namespace behavior {
+
+/**
+ * Head control while the ball is known: searches a grid of head poses for the
+ * best mix of the table's worth of the view from the agent's place, the cost
+ * of moving the head there, the players in view who block it, and the ball.
+ */
+class ActiveVision : public LookBehavior {
+public:
+    static const std::string ACTIVE_VISION_FILE_PATH;
+    static const double PAN_LIMIT;
+    static const double TILT_MIN_LIMIT;
+    static const double TILT_MAX_LIMIT;
+    /** The camera's height above the ground (m) assumed for the view toward the ball. */
+    static constexpr double CAMERA_HEIGHT = 0.505;
+
+    /** Reads the head-control table at ACTIVE_VISION_FILE_PATH; throws naming the file when it cannot. */
+    explicit ActiveVision(BehaviorFactory* factory);
+    /** The same with the table read from the given path. */
+    ActiveVision(BehaviorFactory* factory, const std::string& tablePath);
+    ~ActiveVision() override;
+
+    void behave(modeling::Modeling& modeling) override;
+
+    /** 1 inside the neck limits, 0 outside. */
+    double headLimitFunction(double pan, double tilt);
+    /** 1 when the head stays where it is, smaller the farther it has to move. */
+    double headMovementPenalization(double pan, double tilt, double currentPan, double currentTilt);
+    double getCurrentHeadPan() const { return currentHeadPan; }
+    double getCurrentHeadTilt() const { return currentHeadTilt; }
+    void setBallImportance(double importance) { ballImportance = importance; }
+
+    const active_vision::ActiveVisionFileParser& getParser() const { return parser; }
+
+private:
+    double ballFunction(double pan, double tilt, modeling::Modeling& modeling);
+    double obstaclesPenalization(double pan, double tilt, modeling::Modeling& modeling,
+                                 perception::VisibleObject& player);
+
+    double ballImportance;
+    double currentHeadTilt;
+    double currentHeadPan;
+    active_vision::ActiveVisionFileParser parser;
+    bool firstCycle;
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif

@@ -1,0 +1,160 @@
+#include "decision_making/behavior/DribbleBall.h"
+
+#include <cmath>
+
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/CircleBall.h"
+#include "decision_making/behavior/FollowLine.h"
+#include "korvane_lib/math/MathUtils.h"
+#include "modeling/FieldDescription.h"
+#include "modeling/Modeling.h"
+#include "modeling/WorldModel.h"
+#include "representations/OtherPlayer.h"
+
+namespace decision_making {
+namespace behavior {
+
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector2;
+
+namespace {
+
+const double HALF_GOAL_AREA_WIDTH = modeling::FieldDescription::GOAL_AREA_WIDTH / 2.0;
+// Within this distance (m) of the goal the goal's pull is counted three times.
+constexpr double NEAR_GOAL_DISTANCE = 2.0;
+// In front of the goal the pulling point moves behind the goal line as the ball comes closer than this (m).
+constexpr double GOAL_TARGET_SHIFT_DISTANCE = 3.0;
+// An opponent this close (m) to the ball makes the agent push straight through it.
+constexpr double CONTESTED_BALL_DISTANCE = 0.5;
+// The ball beside the goal mouth and within this distance (m) of the goal line.
+constexpr double CORNER_DEPTH = 2.0;
+
+bool isLeftOf(const Vector2<double>& direction, const Vector2<double>& origin, const Vector2<double>& p) {
+    const Vector2<double> d = p - origin;
+    return direction.x * d.y - direction.y * d.x > 0.0;
+}
+
+} // namespace
+
+DribbleBall::DribbleBall(BehaviorFactory* factory)
+    : DribbleBall(factory, potential_field_navigation::PotentialFieldParameters()) {}
+
+DribbleBall::DribbleBall(BehaviorFactory* factory,
+                         const potential_field_navigation::PotentialFieldParameters& parameters)
+    : Behavior(factory), state(GET_BEHIND), lastDribbleDirection(0.0, 0.0), potentialField(parameters) {}
+
+DribbleBall::~DribbleBall() = default;
+
+Vector2<double> DribbleBall::calculateDribbleDirection(Vector2<double> p, modeling::Modeling& modeling) {
+    modeling::WorldModel& worldModel = modeling.getWorldModel();
+    const korvane_lib::math::Vector3<double> goal3 = worldModel.getTheirGoalPosition();
+    const Vector2<double> g(goal3.x, goal3.y);
+
+    potentialField.clear();
+    const Vector2<double> toGoal = g - p;
+    for (representations::OtherPlayer* opponent : worldModel.getOpponents()) {
+        if (opponent == nullptr) {
+            continue;
+        }
+        const Vector2<double> o = opponent->getPosition().translation;
+        if ((o - p).length() <= OPPONENT_INFLUENCE_RADIUS) {
+            potentialField.addOpponent(o, isLeftOf(toGoal, p, o));
+        }
+    }
+    for (representations::OtherPlayer* teammate : worldModel.getTeammates()) {
+        if (teammate == nullptr) {
+            continue;
+        }
+        const Vector2<double> m = teammate->getPosition().translation;
+        if ((m - p).length() <= TEAMMATE_INFLUENCE_RADIUS) {
+            potentialField.addTeammate(m, isLeftOf(toGoal, p, m));
+        }
+    }
+
+    const double distanceToGoal = (p - g).length();
+    // In the corridor in front of the opponent goal nothing holds the ball back from it.
+    if (std::fabs(p.y) > HALF_GOAL_AREA_WIDTH || p.x < 0.0) {
+        potentialField.addXFieldBorder(p);
+    }
+    potentialField.addYFieldBorder(p);
+
+    Vector2<double> goalTarget = g;
+    if (p.y > -HALF_GOAL_AREA_WIDTH && p.y < HALF_GOAL_AREA_WIDTH) {
+        goalTarget.x = g.x + std::fmax(GOAL_TARGET_SHIFT_DISTANCE - distanceToGoal, 0.0);
+    }
+    potentialField.addTargetDipole(goalTarget, 0.0);
+    if (distanceToGoal < NEAR_GOAL_DISTANCE) {
+        potentialField.addTargetDipole(goalTarget, 0.0);
+        potentialField.addTargetDipole(goalTarget, 0.0);
+    }
+    lastDribbleDirection = potentialField.calculateFieldDirection(p);
+    return lastDribbleDirection;
+}
+
+void DribbleBall::behave(modeling::Modeling& modeling) {
+    if (factory == nullptr) {
+        movementRequest.reset();
+        return;
+    }
+    modeling::WorldModel& worldModel = modeling.getWorldModel();
+    const Vector2<double> b = worldModel.getBall().getPosition().translation;
+    const Pose2D self = worldModel.getSelf().getPosition();
+    const Vector2<double>& s = self.translation;
+
+    const Vector2<double> f = calculateDribbleDirection(b, modeling).normalized();
+    const double theta = std::atan2(f.y, f.x);
+
+    CircleBall* circleBall = factory->getCircleBall();
+    circleBall->setDribbleDirection(theta);
+
+    const Vector2<double> toBall = b - s;
+    const double bearingError = std::fabs(MathUtils::normalizeAngle(std::atan2(toBall.y, toBall.x) - theta));
+    const double headingError = std::fabs(MathUtils::normalizeAngle(self.psi - theta));
+    const double distance = toBall.length();
+
+    // Every value other than the dribble itself restarts from getting behind the ball.
+    if (state != DRIBBLE) {
+        state = GET_BEHIND;
+    }
+    if (state == GET_BEHIND) {
+        if (bearingError < MathUtils::degreesToRadians(20.0) && headingError < MathUtils::degreesToRadians(40.0)) {
+            state = DRIBBLE;
+        }
+    } else if (distance > 0.2 ||
+               (distance > 0.1 && (bearingError > MathUtils::degreesToRadians(30.0) ||
+                                   headingError > MathUtils::degreesToRadians(60.0)))) {
+        state = GET_BEHIND;
+    }
+
+    Vector2<double> closestOpponent(100.0, 100.0);
+    bool closestOpponentRelevant = false;
+    // Read from the sorted list itself, which may be empty.
+    const auto& opponentsFromBall = worldModel.getOpponentsFromBall();
+    if (!opponentsFromBall.empty()) {
+        const representations::OtherPlayer* opponent = opponentsFromBall.front().second;
+        if (opponent != nullptr) {
+            closestOpponent = opponent->getPosition().translation;
+            closestOpponentRelevant = opponent->isRelevant();
+        }
+    }
+    const bool besideGoal = std::fabs(b.y) > HALF_GOAL_AREA_WIDTH &&
+                            b.x > modeling::FieldDescription::FIELD_LENGTH / 2.0 - CORNER_DEPTH;
+
+    FollowLine* followLine = factory->getFollowLine();
+    if (state == DRIBBLE) {
+        followLine->setLine(theta, b);
+        followLine->behave(modeling);
+        movementRequest = followLine->getMovementRequest();
+    } else if ((closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal) {
+        followLine->setLine(self.psi, b);
+        followLine->behave(modeling);
+        movementRequest = followLine->getMovementRequest();
+    } else {
+        circleBall->behave(modeling);
+        movementRequest = circleBall->getMovementRequest();
+    }
+}
+
+} // namespace behavior
+} // namespace decision_making

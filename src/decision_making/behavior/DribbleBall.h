@@ -1,0 +1,49 @@
+#ifndef DECISION_MAKING_BEHAVIOR_DRIBBLEBALL_H
+#define DECISION_MAKING_BEHAVIOR_DRIBBLEBALL_H
+
+#include "decision_making/behavior/Behavior.h"
+#include "decision_making/behavior/potential_field_navigation/PotentialFieldParameters.h"
+#include "decision_making/behavior/potential_field_navigation/SoccerPotentialField.h"
+#include "korvane_lib/math/Vector2.h"
+
+namespace decision_making {
+namespace behavior {
+
+/**
+ * Walks the ball forward with the body: first gets behind the ball on the
+ * line of the dribble direction (state 0), then walks through the ball along
+ * that line (state 1). The dribble direction is that of a potential field at
+ * the ball in which the opponent goal pulls and nearby players and the field
+ * borders push.
+ */
+class DribbleBall : public Behavior {
+public:
+    enum State { GET_BEHIND = 0, DRIBBLE = 1 };
+
+    static constexpr double OPPONENT_INFLUENCE_RADIUS = 2.0;
+    static constexpr double TEAMMATE_INFLUENCE_RADIUS = 1.0;
+
+    explicit DribbleBall(BehaviorFactory* factory);
+    DribbleBall(BehaviorFactory* factory, const potential_field_navigation::PotentialFieldParameters& parameters);
+    ~DribbleBall() override;
+
+    void behave(modeling::Modeling& modeling) override;
+
+    /** Builds the dribble field and returns (and keeps) its vector at point, not normalised. */
+    korvane_lib::math::Vector2<double> calculateDribbleDirection(korvane_lib::math::Vector2<double> point,
+                                                                 modeling::Modeling& modeling);
+
+    int getState() const { return state; }
+    korvane_lib::math::Vector2<double> getLastDribbleDirection() const { return lastDribbleDirection; }
+    const potential_field_navigation::SoccerPotentialField& getPotentialField() const { return potentialField; }
+
+private:
+    int state;
+    korvane_lib::math::Vector2<double> lastDribbleDirection;
+    potential_field_navigation::SoccerPotentialField potentialField;
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif

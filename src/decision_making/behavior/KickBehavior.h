@@ -1,0 +1,64 @@
+#ifndef DECISION_MAKING_BEHAVIOR_KICKBEHAVIOR_H
+#define DECISION_MAKING_BEHAVIOR_KICKBEHAVIOR_H
+
+#include <memory>
+
+#include "decision_making/behavior/Behavior.h"
+#include "decision_making/behavior/kick_behavior/Kick.h"
+#include "decision_making/behavior/kick_behavior/KickManager.h"
+#include "decision_making/behavior/kick_behavior/KickParameters.h"
+#include "korvane_lib/math/Vector2.h"
+
+namespace decision_making {
+namespace behavior {
+
+/**
+ * Takes the agent to a kick of the ball toward a target: walk to the ball
+ * (state 0, far), go around it to the side opposite the target (1, wrong
+ * side), step into the kick pose (2, fine approach) and play the kick (3).
+ */
+class KickBehavior : public Behavior {
+public:
+    enum State { FAR = 0, WRONG_SIDE = 1, FINE_APPROACH = 2, KICK = 3 };
+
+    /** Beyond this distance (m) from the kick position the agent just walks to the ball. */
+    static constexpr double LONG_DISTANCE_OFFSET = 1.0;
+    /** The circling radius as a share of the kick position's distance from the ball. */
+    static constexpr double CIRCLE_BALL_RATIO = 0.85;
+    /** Within this distance (m) of the kick position the kick starts. */
+    static constexpr double BEST_POSITION_DIFF = 0.1;
+
+    KickBehavior();
+    explicit KickBehavior(BehaviorFactory* factory);
+    ~KickBehavior() override;
+
+    void behave(modeling::Modeling& modeling) override;
+
+    /** The point (field frame) the ball is to be kicked toward. */
+    void setTarget(korvane_lib::math::Vector2<double> target);
+
+    void setKick(modeling::Modeling& modeling);
+    void findState(modeling::Modeling& modeling);
+    void doKick(modeling::Modeling& modeling);
+
+    double getKickCostValue(modeling::Modeling& modeling);
+
+    int getState() const { return state; }
+    korvane_lib::math::Vector2<double> getKickPosition() const { return kickPosition; }
+    double getKickHeading() const { return kickHeading; }
+
+private:
+    kick_behavior::KickManager kickManager;
+    kick_behavior::KickParameters kickParameters;
+    korvane_lib::math::Vector2<double> target;
+    int state;
+    double kickHeading;
+    korvane_lib::math::Vector2<double> kickPosition;
+    double circlingDirection;
+    std::shared_ptr<kick_behavior::Kick> kick;
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif

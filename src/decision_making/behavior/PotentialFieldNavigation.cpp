@@ -1,0 +1,80 @@
+#include "decision_making/behavior/PotentialFieldNavigation.h"
+
+#include <cmath>
+
+#include "control/WalkRequest.h"
+#include "modeling/Modeling.h"
+#include "modeling/WorldModel.h"
+#include "representations/OtherPlayer.h"
+
+namespace decision_making {
+namespace behavior {
+
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector2;
+
+namespace {
+
+// True when p stands to the left of the line of travel direction seen from origin.
+bool isLeftOf(const Vector2<double>& direction, const Vector2<double>& origin, const Vector2<double>& p) {
+    const Vector2<double> d = p - origin;
+    return direction.x * d.y - direction.y * d.x > 0.0;
+}
+
+} // namespace
+
+PotentialFieldNavigation::PotentialFieldNavigation(BehaviorFactory* factory)
+    : PotentialFieldNavigation(factory, potential_field_navigation::PotentialFieldParameters()) {}
+
+PotentialFieldNavigation::PotentialFieldNavigation(
+    BehaviorFactory* factory, const potential_field_navigation::PotentialFieldParameters& parameters)
+    : Behavior(factory), navigationHelper(), fieldDirection(0.0, 0.0), target(0.0, 0.0), potentialField(parameters) {}
+
+PotentialFieldNavigation::~PotentialFieldNavigation() = default;
+
+void PotentialFieldNavigation::setTarget(Vector2<double> newTarget) { target = newTarget; }
+
+Vector2<double> PotentialFieldNavigation::calculateFieldDirection(Vector2<double> point,
+                                                                  modeling::Modeling& modeling) {
+    modeling::WorldModel& worldModel = modeling.getWorldModel();
+    potentialField.clear();
+    const Vector2<double> toTarget = target - point;
+    potentialField.addTarget(target);
+
+    for (representations::OtherPlayer* opponent : worldModel.getOpponents()) {
+        if (opponent == nullptr) {
+            continue;
+        }
+        const Vector2<double> o = opponent->getPosition().translation;
+        if ((o - point).length() <= OPPONENT_INFLUENCE_RADIUS) {
+            potentialField.addOpponent(o, isLeftOf(toTarget, point, o));
+        }
+    }
+    for (representations::OtherPlayer* teammate : worldModel.getTeammates()) {
+        if (teammate == nullptr) {
+            continue;
+        }
+        const Vector2<double> m = teammate->getPosition().translation;
+        if ((m - point).length() <= TEAMMATE_INFLUENCE_RADIUS) {
+            potentialField.addTeammate(m, isLeftOf(toTarget, point, m));
+        }
+    }
+    fieldDirection = potentialField.calculateFieldDirection(point);
+    return fieldDirection;
+}
+
+void PotentialFieldNavigation::behave(modeling::Modeling& modeling) {
+    const Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+    const Vector2<double> f = calculateFieldDirection(self.translation, modeling);
+
+    const double turnRate = navigationHelper.controlAngle(std::atan2(f.y, f.x), self.psi);
+    // The field vector, turned into the agent's frame, is the requested
+    // translation; the limit law sets the speed.
+    const float s = std::sin(static_cast<float>(-self.psi));
+    const float c = std::cos(static_cast<float>(-self.psi));
+    const Pose2D velocity(turnRate, f.x * c - f.y * s, f.x * s + f.y * c);
+    movementRequest = std::make_shared<control::WalkRequest>(navigationHelper.saturateWalkVelocity(velocity));
+}
+
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,149 @@
+#include "decision_making/behavior/active_vision/ActiveVisionFileParser.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "korvane_lib/math/MathUtils.h"
+
+namespace decision_making {
+namespace behavior {
+namespace active_vision {
+
+using korvane_lib::math::MathUtils;
+
+const double ActiveVisionFileParser::INITIAL_X = -15.0;
+const double ActiveVisionFileParser::FINAL_X = 15.0;
+const double ActiveVisionFileParser::DX = 1.0;
+const double ActiveVisionFileParser::INITIAL_Y = -10.0;
+const double ActiveVisionFileParser::FINAL_Y = 10.0;
+const double ActiveVisionFileParser::DY = 1.0;
+const double ActiveVisionFileParser::INITIAL_PAN = -M_PI;
+const double ActiveVisionFileParser::FINAL_PAN = M_PI;
+const double ActiveVisionFileParser::DPAN = M_PI / 32.0;
+const double ActiveVisionFileParser::INITIAL_TILT = MathUtils::degreesToRadians(-38.5);
+const double ActiveVisionFileParser::FINAL_TILT = MathUtils::degreesToRadians(29.5);
+const double ActiveVisionFileParser::DTILT = MathUtils::degreesToRadians(29.5 + 38.5) / 7.0;
+
+namespace {
+
+// Generous bounds on the extents: a table far larger than the grid is a
+// broken file, not a finer grid.
+constexpr long MAX_EXTENT = 1024;
+constexpr long MAX_CELLS = 4L * 1024L * 1024L;
+
+class NumberReader {
+public:
+    NumberReader(const std::string& text, const std::string& path) : cursor(text.c_str()), path(path) {}
+
+    double next() {
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(cursor, &end);
+        if (end == cursor) {
+            throw std::runtime_error("head-control table " + path + " is short or holds something that is not a number");
+        }
+        cursor = end;
+        return value;
+    }
+
+private:
+    const char* cursor;
+    const std::string& path;
+};
+
+int clampIndex(long index, int count) {
+    if (index < 0) {
+        return 0;
+    }
+    if (index > count - 1) {
+        return count - 1;
+    }
+    return static_cast<int>(index);
+}
+
+long indexOf(double v) {
+    // Truncation of a value outside the range of long is undefined: keep it finite and small.
+    if (!std::isfinite(v)) {
+        return 0;
+    }
+    if (v > 1.0e6) {
+        return 1000000;
+    }
+    if (v < -1.0e6) {
+        return -1000000;
+    }
+    return static_cast<long>(v);
+}
+
+} // namespace
+
+ActiveVisionFileParser::ActiveVisionFileParser() : data(std::make_shared<Table>()), nX(0), nY(0), nPan(0), nTilt(0) {}
+
+void ActiveVisionFileParser::parse(std::string path) {
+    std::ifstream file(path);
+    if (!file) {
+        throw std::runtime_error("cannot open the head-control table " + path);
+    }
+    std::string header;
+    std::getline(file, header);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+    NumberReader reader(text, path);
+    long extents[4];
+    for (long& extent : extents) {
+        const double value = reader.next();
+        if (!(value >= 1.0 && value <= static_cast<double>(MAX_EXTENT)) || value != std::floor(value)) {
+            throw std::runtime_error("head-control table " + path + " gives an invalid extent");
+        }
+        extent = static_cast<long>(value);
+    }
+    if (extents[0] * extents[1] * extents[2] * extents[3] > MAX_CELLS) {
+        throw std::runtime_error("head-control table " + path + " is larger than any head-control grid");
+    }
+    const int readX = static_cast<int>(extents[0]);
+    const int readY = static_cast<int>(extents[1]);
+    const int readPan = static_cast<int>(extents[2]);
+    const int readTilt = static_cast<int>(extents[3]);
+
+    auto table = std::make_shared<Table>(
+        readX, std::vector<std::vector<std::vector<double>>>(
+                   readY, std::vector<std::vector<double>>(readPan, std::vector<double>(readTilt, 0.0))));
+    for (int t = 0; t < readTilt; ++t) {
+        for (int p = 0; p < readPan; ++p) {
+            for (int y = 0; y < readY; ++y) {
+                for (int x = 0; x < readX; ++x) {
+                    for (int skipped = 0; skipped < 4; ++skipped) {
+                        reader.next();
+                    }
+                    (*table)[x][y][p][t] = reader.next();
+                }
+            }
+        }
+    }
+    data = table;
+    nX = readX;
+    nY = readY;
+    nPan = readPan;
+    nTilt = readTilt;
+}
+
+double ActiveVisionFileParser::getCostValue(const korvane_lib::math::Pose2D& pose, double pan, double tilt) const {
+    if (nX <= 0 || nY <= 0 || nPan <= 0 || nTilt <= 0) {
+        return 0.0;
+    }
+    const int x = clampIndex(indexOf(std::floor((pose.translation.x - INITIAL_X) / DX)), nX);
+    const int y = clampIndex(indexOf(std::floor((pose.translation.y - INITIAL_Y) / DY)), nY);
+    const double gaze = MathUtils::normalizeAngle(pan + pose.psi);
+    const int p = clampIndex(indexOf(std::round((gaze - INITIAL_PAN) / DPAN)), nPan);
+    const int t = clampIndex(indexOf(std::round((tilt - INITIAL_TILT) / DTILT)), nTilt);
+    return (*data)[x][y][p][t];
+}
+
+} // namespace active_vision
+} // namespace behavior
+} // namespace decision_making

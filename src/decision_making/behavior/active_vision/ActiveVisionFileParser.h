@@ -1,0 +1,70 @@
+#ifndef DECISION_MAKING_BEHAVIOR_ACTIVE_VISION_ACTIVEVISIONFILEPARSER_H
+#define DECISION_MAKING_BEHAVIOR_ACTIVE_VISION_ACTIVEVISIONFILEPARSER_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "korvane_lib/math/Pose2D.h"
+
+namespace decision_making {
+namespace behavior {
+namespace active_vision {
+
+/**
+ * The head-control table: the worth of looking in a direction with a given
+ * head tilt from a place on the field, on a grid of x, y, gaze direction
+ * (pan plus heading, field frame) and tilt.
+ *
+ * File format: one header line (skipped), the four extents nX nY nPan nTilt,
+ * then nTilt * nPan * nY * nX records of five numbers, x varying fastest, then
+ * y, then pan, tilt slowest; the fifth number of a record is the cell's value.
+ */
+class ActiveVisionFileParser {
+public:
+    typedef std::vector<std::vector<std::vector<std::vector<double>>>> Table;
+
+    static const double INITIAL_X;
+    static const double FINAL_X;
+    static const double DX;
+    static const double INITIAL_Y;
+    static const double FINAL_Y;
+    static const double DY;
+    static const double INITIAL_PAN;
+    static const double FINAL_PAN;
+    static const double DPAN;
+    static const double INITIAL_TILT;
+    static const double FINAL_TILT;
+    static const double DTILT;
+
+    ActiveVisionFileParser();
+
+    /**
+     * Reads the table at path. Throws std::runtime_error naming the file when
+     * it cannot be opened, is short or holds something that is not a number,
+     * or gives extents that are not positive or exceed the grid.
+     */
+    void parse(std::string path);
+
+    /** The value of the cell for the agent's field pose and the head's pan and tilt (indices clamped to the table). */
+    double getCostValue(const korvane_lib::math::Pose2D& pose, double pan, double tilt) const;
+
+    std::shared_ptr<Table> getData() const { return data; }
+    int getNX() const { return nX; }
+    int getNY() const { return nY; }
+    int getNPan() const { return nPan; }
+    int getNTilt() const { return nTilt; }
+
+private:
+    std::shared_ptr<Table> data;
+    int nX;
+    int nY;
+    int nPan;
+    int nTilt;
+};
+
+} // namespace active_vision
+} // namespace behavior
+} // namespace decision_making
+
+#endif

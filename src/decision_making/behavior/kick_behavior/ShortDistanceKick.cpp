@@ -1,0 +1,13 @@
+#include "decision_making/behavior/kick_behavior/ShortDistanceKick.h"
+
+namespace decision_making {
+namespace behavior {
+namespace kick_behavior {
+
+ShortDistanceKick::ShortDistanceKick() : KeyframeKick("fastLongKickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.17, -0.04), 0.0)) {}
+
+ShortDistanceKick::~ShortDistanceKick() = default;
+
+} // namespace kick_behavior
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "BehaviorTestSupport.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/NavigateToPosition.h"
+#include "decision_making/behavior/NavigationParams.h"
+#include "decision_making/behavior/PotentialFieldNavigation.h"
+#include "decision_making/behavior/potential_field_navigation/SoccerPotentialField.h"
+#include "representations/NavigationParams.h"
+
+using behavior_test::asWalk;
+using behavior_test::PI;
+using behavior_test::rad;
+using behavior_test::TestWorld;
+using decision_making::behavior::BehaviorFactory;
+using decision_making::behavior::NavigateToPosition;
+using decision_making::behavior::PotentialFieldNavigation;
+using decision_making::behavior::potential_field_navigation::PotentialFieldParameters;
+using decision_making::behavior::potential_field_navigation::SoccerPotentialField;
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector2;
+
+namespace {
+
+// One factory for the whole program: building it reads the formation files and the head-control table.
+BehaviorFactory& sharedFactory() {
+    static BehaviorFactory factory;
+    return factory;
+}
+
+TEST(PotentialFieldTest, TargetPullAlone) {
+    SoccerPotentialField field{PotentialFieldParameters()};
+    field.addTarget(Vector2<double>(5.0, 0.0));
+    const Vector2<double> f = field.calculateFieldDirection(Vector2<double>(0.0, 0.0));
+    EXPECT_NEAR(10.0 + 10.0 / 5.0, f.x, 1e-12);
+    EXPECT_NEAR(0.0, f.y, 1e-12);
+}
+
+TEST(PotentialFieldTest, DipolePolesAndBorders) {
+    SoccerPotentialField field{PotentialFieldParameters()};
+    field.addTargetDipole(Vector2<double>(0.0, 0.0), 0.0);
+    ASSERT_EQ(3u, field.getObjects().size());
+    EXPECT_EQ(Vector2<double>(0.0, 0.0), field.getObjects()[0].getPosition());
+    EXPECT_EQ(Vector2<double>(0.0, 0.0), field.getObjects()[1].getPosition());
+    EXPECT_NEAR(0.5, field.getObjects()[2].getPosition().x, 1e-12);
+    EXPECT_NEAR(10.0, field.getObjects()[2].getAtractionFactor(), 1e-12);
+
+    // A point near a touch line is pushed back toward the middle of the field.
+    field.clear();
+    field.addYFieldBorder(Vector2<double>(14.0, 9.5));
+    field.addXFieldBorder(Vector2<double>(14.0, 9.5));
+    const Vector2<double> f = field.calculateFieldDirection(Vector2<double>(14.0, 9.5));
+    EXPECT_LT(f.y, 0.0);
+    EXPECT_LT(f.x, 0.0);
+}
+
+TEST(PotentialFieldNavigationTest, OpponentNearThePathTurnsTheAgentAway) {
+    TestWorld w(5);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    w.addOpponent(3, 0.5, 0.3);
+    PotentialFieldNavigation navigation(nullptr);
+    navigation.setTarget(Vector2<double>(5.0, 0.0));
+    const Vector2<double> f = navigation.calculateFieldDirection(Vector2<double>(0.0, 0.0), w.modeling);
+    EXPECT_NEAR(1.9, f.x, 0.1);
+    EXPECT_NEAR(-40.3, f.y, 0.1);
+    navigation.behave(w.modeling);
+    ASSERT_TRUE(asWalk(navigation.getMovementRequest()));
+    EXPECT_LT(asWalk(navigation.getMovementRequest())->getVelocity().psi, 0.0); // turns right
+}
+
+TEST(PotentialFieldNavigationTest, InfluenceRadii) {
+    struct Case {
+        bool opponent;
+        double distance;
+        std::size_t sources;
+    };
+    const std::vector<Case> cases = {{true, 1.0, 4}, {true, 1.01, 2}, {false, 0.5, 4}, {false, 0.6, 2}};
+    for (const Case& c : cases) {
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(0.0, 0.0, 0.0);
+        if (c.opponent) {
+            w.addOpponent(3, 0.0, c.distance);
+        } else {
+            w.addTeammate(3, 0.0, c.distance);
+        }
+        PotentialFieldNavigation navigation(nullptr);
+        navigation.setTarget(Vector2<double>(5.0, 0.0));
+        const Vector2<double> withPlayer = navigation.calculateFieldDirection(Vector2<double>(0.0, 0.0), w.modeling);
+        const bool influenced = c.sources == 4;
+        EXPECT_EQ(influenced, std::fabs(withPlayer.y) > 1e-9) << c.opponent << " " << c.distance;
+    }
+}
+
+TEST(PotentialFieldNavigationTest, PathAroundAnOpponentReachesTheTarget) {
+    // Opponents standing on the straight line and beside it: the walked path
+    // keeps clear of each of them and ends at the target.
+    const std::vector<Vector2<double>> obstacles = {{2.0, 0.0}, {2.0, 0.15}, {2.0, -0.2}};
+    for (const Vector2<double>& o : obstacles) {
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(0.0, -1.0, 0.0);
+        w.addOpponent(3, o.x, o.y);
+        PotentialFieldNavigation navigation(nullptr);
+        navigation.setTarget(Vector2<double>(5.0, 0.0));
+        double closest = 1e9;
+        int steps = 0;
+        while ((w.self().translation - Vector2<double>(5.0, 0.0)).length() > 0.3 && steps < 3000) {
+            navigation.behave(w.modeling);
+            w.walk(navigation.getMovementRequest());
+            closest = std::min(closest, (w.self().translation - o).length());
+            ++steps;
+        }
+        EXPECT_LT(steps, 3000) << o.y;
+        EXPECT_GT(closest, 0.25) << o.y;
+    }
+}
+
+TEST(NavigateToPositionTest, NearTargetsAreSteeredStraight) {
+    TestWorld w(5);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    NavigateToPosition& navigate = *sharedFactory().getNavigatePosition();
+    navigate.setTarget(Pose2D(0.0, 0.5, 0.0));
+    navigate.behave(w.modeling);
+    ASSERT_TRUE(asWalk(navigate.getMovementRequest()));
+    EXPECT_NEAR(0.5, asWalk(navigate.getMovementRequest())->getVelocity().translation.x, 1e-6);
+    EXPECT_NEAR(0.0, asWalk(navigate.getMovementRequest())->getVelocity().translation.y, 1e-6);
+    EXPECT_NEAR(0.0, asWalk(navigate.getMovementRequest())->getVelocity().psi, 1e-12);
+    EXPECT_EQ(control::NORMAL, asWalk(navigate.getMovementRequest())->getWalkMode());
+    // A target at the agent's own pose asks for standing still, not for a division by zero.
+    navigate.setTarget(Pose2D(0.0, 0.0, 0.0));
+    navigate.behave(w.modeling);
+    const Pose2D v = asWalk(navigate.getMovementRequest())->getVelocity();
+    EXPECT_EQ(0.0, v.translation.x);
+    EXPECT_EQ(0.0, v.translation.y);
+    EXPECT_EQ(0.0, v.psi);
+}
+
+TEST(NavigateToPositionTest, NearHysteresis) {
+    TestWorld w(5);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    NavigateToPosition navigate(&sharedFactory());
+    const std::vector<std::pair<double, bool>> steps = {
+        {1.2, false}, {1.0, false}, {0.99, true}, {1.2, true}, {1.0, true}, {1.49, true}, {1.5, false}, {1.2, false}};
+    for (const auto& step : steps) {
+        navigate.setTarget(Pose2D(0.0, step.first, 0.0));
+        navigate.behave(w.modeling);
+        EXPECT_EQ(step.second, navigate.isNear()) << step.first;
+    }
+}
+
+TEST(NavigateToPositionTest, HeadingErrorTurnsTheShortWay) {
+    TestWorld w(5);
+    w.cycle(1.0);
+    w.setSelf(-3.0, 0.0, 0.0);
+    NavigateToPosition navigate(&sharedFactory());
+    navigate.setTarget(Pose2D(3.0, 0.0, 0.0));
+    navigate.behave(w.modeling);
+    // From -3 rad to +3 rad is 0.28 rad clockwise.
+    EXPECT_NEAR(-(2.0 * PI - 6.0), asWalk(navigate.getMovementRequest())->getVelocity().psi, 1e-9);
+}
+
+TEST(NavigateToPositionTest, PreciseModeLastsOneStep) {
+    TestWorld w(5);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    NavigateToPosition navigate(&sharedFactory());
+    navigate.setTarget(Pose2D(0.0, 0.6, 0.0));
+    navigate.setPreciseMode(true);
+    navigate.behave(w.modeling);
+    EXPECT_EQ(control::PRECISE, asWalk(navigate.getMovementRequest())->getWalkMode());
+    EXPECT_NEAR(0.2, asWalk(navigate.getMovementRequest())->getVelocity().translation.length(), 1e-9);
+    navigate.behave(w.modeling);
+    EXPECT_EQ(control::NORMAL, asWalk(navigate.getMovementRequest())->getWalkMode());
+}
+
+TEST(NavigateToPositionTest, ConvergesToThePoseTurningFirst) {
+    struct Case {
+        Pose2D start;
+        Pose2D target;
+    };
+    const std::vector<Case> cases = {
+        {Pose2D(0.0, 0.0, 0.0), Pose2D(0.0, 5.0, 0.0)},    {Pose2D(PI, 0.0, 0.0), Pose2D(0.0, 6.0, 2.0)},
+        {Pose2D(2.0, -3.0, 4.0), Pose2D(-1.5, -10.0, -6.0)}, {Pose2D(-2.5, 8.0, -8.0), Pose2D(1.0, 8.5, -7.5)},
+        {Pose2D(0.0, 0.0, 0.0), Pose2D(3.0, 0.0, 0.0)},
+    };
+    for (const Case& c : cases) {
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(c.start.psi, c.start.translation.x, c.start.translation.y);
+        NavigateToPosition navigate(&sharedFactory());
+        navigate.setTarget(c.target);
+        int steps = 0;
+        for (; steps < 4000; ++steps) {
+            const Pose2D s = w.self();
+            if ((s.translation - c.target.translation).length() < 0.02 &&
+                std::fabs(korvane_lib::math::MathUtils::normalizeAngle(s.psi - c.target.psi)) < 0.02) {
+                break;
+            }
+            navigate.behave(w.modeling);
+            const Pose2D v = asWalk(navigate.getMovementRequest())->getVelocity();
+            // Turning at speed leaves little room to walk: the translation budget
+            // shrinks with the turn rate (0.985 m/s is the largest, on a diagonal).
+            EXPECT_LE(v.translation.length(), (1.0 - std::fabs(v.psi) / rad(300.0)) * 0.985 + 1e-9);
+            w.walk(navigate.getMovementRequest());
+        }
+        EXPECT_LT(steps, 4000) << c.target.translation.x << " " << c.target.translation.y;
+    }
+}
+
+TEST(FollowLineTest, SidewaysCorrectionTowardTheLine) {
+    representations::NavigationParams saved = representations::NavigationParams::normalParams;
+    representations::NavigationParams::normalParams.max_v_forward = 0.0;
+    TestWorld w(5);
+    w.cycle(1.0);
+    decision_making::behavior::FollowLine follow(nullptr);
+    follow.setLine(0.0, Vector2<double>(0.0, 0.0));
+    // 2 pi per metre of offset, within the sideways budget of 0.4 m/s.
+    w.setSelf(0.0, 3.0, 0.05);
+    follow.behave(w.modeling);
+    EXPECT_NEAR(-0.1 * PI, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
+    w.setSelf(0.0, 3.0, -0.03);
+    follow.behave(w.modeling);
+    EXPECT_NEAR(0.06 * PI, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
+    w.setSelf(0.0, 3.0, 2.0);
+    follow.behave(w.modeling);
+    EXPECT_NEAR(-0.4, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
+    representations::NavigationParams::normalParams = saved;
+}
+
+} // namespace
