@@ -237,11 +237,12 @@ double HearData::readCoordinate(int first) const {
     const int tenthsLast = tenthsFirst + COORDINATE_TENTHS_BITS - 1;
     // Each part reads 0 when it does not fit, so a cut-off tenths digit
     // leaves the whole part alone.
-    const int whole = signedBitsToInt(bits, first, wholeLast);
+    const bool wholeFits = wholeLast < static_cast<int>(bits.size());
+    const int magnitude = wholeFits ? bitsToInt(bits, first + 1, wholeLast) : 0;
     const int tenths = bitsToInt(bits, tenthsFirst, tenthsLast);
-    // A negative sign on a zero whole part is lost: values between -1 and 0
-    // read as positive, just as the writer sends them.
-    return whole + (whole >= 0 ? tenths : -tenths) * 0.1;
+    // The sign belongs to the whole value, so values between -1 and 0 keep it.
+    const double value = magnitude + tenths * 0.1;
+    return wholeFits && bits[first] != 0 ? -value : value;
 }
 
 bool HearData::readFlag(int index) const {

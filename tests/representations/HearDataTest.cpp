@@ -37,11 +37,11 @@ public:
         return unsignedField(tenths, 4);
     }
     // A coordinate given in tenths of a metre, written as the team's writer
-    // does: values between -1 and 0 go out as positive.
+    // does: the sign bit marks every negative value, also those between -1 and 0.
     MessageWriter& coordinate(int tenthsOfMetre) {
         const int magnitude = std::abs(tenthsOfMetre);
         const int whole = magnitude / 10;
-        return rawCoordinate(tenthsOfMetre < 0 && whole != 0, whole, magnitude % 10);
+        return rawCoordinate(tenthsOfMetre < 0, whole, magnitude % 10);
     }
     int size() const { return static_cast<int>(bits.size()); }
     // Low bits of the last character filled with zeros.
@@ -285,10 +285,10 @@ TEST(HearDataTest, CoordinatesNearZeroAndOddTenths) {
         double expected;
     };
     const std::vector<Case> cases = {
-        {true, 2, 5, -2.5},   {false, 2, 5, 2.5},   {true, 0, 5, 0.5},     // the sign of a zero whole part is lost
+        {true, 2, 5, -2.5},   {false, 2, 5, 2.5},   {true, 0, 5, -0.5},    // the sign applies to the whole value
         {true, 0, 0, 0.0},    {false, 0, 9, 0.9},   {true, 1, 0, -1.0},
         {false, 3, 15, 4.5},  {true, 3, 15, -4.5},  {true, 15, 9, -15.9},  // tenths above 9 are taken as they are
-        {false, 15, 15, 16.5}, {true, 0, 15, 1.5},
+        {false, 15, 15, 16.5}, {true, 0, 15, -1.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.negative) + " " + std::to_string(c.whole) + " " + std::to_string(c.tenths));
@@ -297,7 +297,7 @@ TEST(HearDataTest, CoordinatesNearZeroAndOddTenths) {
         const HearData data = decoded(w.text());
         EXPECT_NEAR(data.getHeardAgentXPosition(), c.expected, EPS);
         EXPECT_NEAR(data.getHeardAgentYPosition(), c.expected, EPS);
-        EXPECT_FALSE(data.getHeardAgentXPosition() < 0.0 && c.whole == 0);
+        EXPECT_EQ(data.getHeardAgentXPosition() < 0.0, c.negative && (c.whole != 0 || c.tenths != 0));
     }
 }
 
@@ -321,7 +321,7 @@ TEST(HearDataTest, GoalieLayoutRoundTrip) {
     for (std::size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         const int y = m.opponents[k].y;
-        const double expectedY = (y < 0 && y > -10) ? -y / 10.0 : y / 10.0;  // -0.5 goes out as 0.5
+        const double expectedY = y / 10.0;  // -0.5 comes back as -0.5
         EXPECT_EQ(opponents[k].getId(), m.opponents[k].number);
         EXPECT_NEAR(opponents[k].getPosition().translation.x, m.opponents[k].x / 10.0, EPS);
         EXPECT_NEAR(opponents[k].getPosition().translation.y, expectedY, EPS);
