@@ -364,3 +364,28 @@ TEST(WorldModelTest, SingleTeammateGetsNoPenalty) {
     EXPECT_NEAR(std::hypot(-14.0 - ball.translation.x, ball.translation.y),
                 agent.world.getTeammatesFromBall()[0].first, 1e-9);
 }
+
+TEST(WorldModelTest, ArbitraryHeardTextsIndexNothingOutOfRange) {
+    // Texts of every length up to a full message, from any sender number,
+    // either layout; run under the address sanitizer this catches any
+    // unchecked index taken from a heard field.
+    Agent agent(7);
+    unsigned state = 12345u;
+    for (int i = 0; i < 600; ++i) {
+        std::string text;
+        const int length = 1 + i % 24;
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245u + 12345u;
+            text += representations::HearData::ALPHABET[(state >> 16) % 64];
+        }
+        agent.cycle(hear(4.0 + i * 0.1, text, i % 5 == 0));
+        EXPECT_LE(agent.world.getTeammates().size(), 10u);
+        EXPECT_LE(agent.world.getOpponents().size(), 11u);
+        for (OtherPlayer* player : agent.world.getOpponents()) {
+            EXPECT_GE(player->getId(), 1);
+            EXPECT_LE(player->getId(), 11);
+        }
+        const std::vector<int> synchronized = agent.world.getSynchronizedRoleAssignmentVector();
+        EXPECT_EQ(11u, synchronized.size());
+    }
+}
