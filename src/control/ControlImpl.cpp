@@ -1,17 +1,51 @@
 #include "control/ControlImpl.h"
 
+#include "control/IdleState.h"
+#include "decision_making/DecisionMaking.h"
+#include "perception/Perception.h"
+
 namespace control {
 
+using representations::NaoJoints;
+
 ControlImpl::ControlImpl(representations::RobotType::ROBOT_TYPE robotType)
-    : stateMachine(), jointsTargets(), jointsCommands(), robotType(robotType) {}
+    : stateMachine(robotType), jointsTargets(),
+      jointsController(std::make_unique<JointsController>(robotType, SERVO_GAIN)) {
+    stateMachine.initiate();
+}
 
 ControlImpl::ControlImpl(int robotType) : ControlImpl(static_cast<representations::RobotType::ROBOT_TYPE>(robotType)) {}
 
 ControlImpl::~ControlImpl() = default;
 
-void ControlImpl::control(perception::Perception&, modeling::Modeling&, decision_making::DecisionMaking&) {
+void ControlImpl::control(perception::Perception& perception, modeling::Modeling&,
+                          decision_making::DecisionMaking& decisionMaking) {
     jointsTargets.clear();
-    jointsCommands.clear();
+    handleMovementRequest(decisionMaking.getMovementRequest(), perception);
+    const std::shared_ptr<LookRequest> look = decisionMaking.getLookRequest();
+    if (look) {
+        jointsTargets.neckYaw = look->getPan();
+        jointsTargets.neckPitch = look->getTilt();
+    }
+    jointsController->update(jointsTargets, perception.getAgentPerception().getNaoJoints());
+}
+
+void ControlImpl::handleMovementRequest(std::shared_ptr<MovementRequest> request, perception::Perception& perception) {
+    if (!request)
+        return;
+    stateMachine.setMovementRequest(request);
+    stateMachine.process_event(SetMovementEvent(request));
+    stateMachine.control(perception);
+    // The engines' convention to the server's; the neck signs are 0, so no
+    // movement moves the head.
+    jointsTargets = stateMachine.getJointsOutput() * NaoJoints::getNaoDirectionsFixing();
+}
+
+void ControlImpl::handleLookRequest(const std::shared_ptr<LookRequest>& request) {
+    if (!request)
+        return;
+    jointsTargets.neckYaw = request->getPan();
+    jointsTargets.neckPitch = request->getTilt();
 }
 
 korvane_lib::math::Pose2D ControlImpl::getWalkOdometry() {
@@ -19,11 +53,27 @@ korvane_lib::math::Pose2D ControlImpl::getWalkOdometry() {
 }
 
 representations::NaoJoints& ControlImpl::getJointsCommands() {
-    return jointsCommands;
+    return jointsController->getCommands();
+}
+
+void ControlImpl::updateKeyframeMotionPlayer(const std::string& folder) {
+    stateMachine.getKeyframePlayer().update(folder);
+}
+
+keyframe::KeyframePlayer& ControlImpl::getKeyframePlayer() {
+    return stateMachine.getKeyframePlayer();
+}
+
+void ControlImpl::setWalkingParameters(const walking::OmnidirectionalWalkZMPParams& params) {
+    stateMachine.getWalkEngine().setWalkParams(params);
 }
 
 ControlStateMachine& ControlImpl::getStateMachine() {
     return stateMachine;
+}
+
+NaoJoints& ControlImpl::getJointsTargets() {
+    return jointsTargets;
 }
 
 } // namespace control

@@ -1,8 +1,15 @@
 #ifndef CONTROL_CONTROL_IMPL_H
 #define CONTROL_CONTROL_IMPL_H
 
+#include <memory>
+#include <string>
+
 #include "control/Control.h"
 #include "control/ControlStateMachine.h"
+#include "control/JointsController.h"
+#include "control/LookRequest.h"
+#include "control/MovementRequest.h"
+#include "control/SetMovementEvent.h"
 #include "korvane_lib/math/Pose2D.h"
 #include "korvane_lib/utils/patterns/Configurable.h"
 #include "korvane_lib/utils/patterns/Parameter.h"
@@ -21,10 +28,11 @@ class DecisionMaking;
 
 namespace control {
 
-// The motion-control stage. For now it owns the movement state machine (which
-// receives the walk, kick and keyframe configuration) and answers every cycle
-// with zero joint speed commands; movements and the joint servo come with
-// motion control.
+// The motion-control stage. Each cycle it hands decision making's movement
+// request to the movement state machine, turns the machine's joint angles into
+// the server's joint convention, puts the look request on the neck, and servoes
+// all 22 joints toward these targets. A cycle without a movement request does
+// not step the machine and drives every joint but the neck toward 0.
 class ControlImpl : public Control, public korvane_lib::utils::patterns::Configurable<ControlImpl> {
 public:
     explicit ControlImpl(representations::RobotType::ROBOT_TYPE robotType);
@@ -41,7 +49,20 @@ public:
     korvane_lib::math::Pose2D getWalkOdometry() override;
     representations::NaoJoints& getJointsCommands() override;
 
+    // Steps 2 to 5 of the cycle: the state machine with this cycle's request.
+    void handleMovementRequest(std::shared_ptr<MovementRequest> request, perception::Perception& perception);
+    // The look request's pan and tilt as neck yaw and pitch targets.
+    void handleLookRequest(const std::shared_ptr<LookRequest>& request);
+
+    void updateKeyframeMotionPlayer(const std::string& folder);
+    keyframe::KeyframePlayer& getKeyframePlayer();
+    void setWalkingParameters(const walking::OmnidirectionalWalkZMPParams& params);
+
     ControlStateMachine& getStateMachine();
+    representations::NaoJoints& getJointsTargets();
+
+    // Gain of the joint servo: 1 rad/s for an error of 3.5 degrees.
+    static constexpr double SERVO_GAIN = 16.37022271802352;
 
     // Reads the "control" node: its child "stateMachine" goes to the state
     // machine; other children are skipped and a node without children changes nothing.
@@ -51,8 +72,7 @@ public:
 private:
     ControlStateMachine stateMachine;
     representations::NaoJoints jointsTargets;
-    representations::NaoJoints jointsCommands;
-    representations::RobotType::ROBOT_TYPE robotType;
+    std::unique_ptr<JointsController> jointsController;
 };
 
 template <typename Content, typename Key>

@@ -1,17 +1,79 @@
 #include "control/ControlStateMachine.h"
 
+#include "control/ControlMovementEvent.h"
+#include "control/IdleState.h"
 #include "representations/KorvaneConstants.h"
 
 namespace control {
 
-ControlStateMachine::ControlStateMachine()
-    : walkParams(walking::OmnidirectionalWalkZMPParams::normalParams),
-      kickParams(kick::KickZMPParams::getDefaultKickZMPParams()),
-      walkEngine(std::make_unique<walking::OmnidirectionalWalkZMP>(walkParams)),
-      kickEngine(std::make_unique<kick::KickZMP>(kickParams)),
-      keyframePlayer(representations::KorvaneConstants::KEYFRAME_FOLDER) {}
+ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE)
+    : smoothing(true), smoother(), walkParams(walking::OmnidirectionalWalkZMPParams::normalParams),
+      perception(nullptr), kickParams(kick::KickZMPParams::getDefaultKickZMPParams()),
+      robot(walking::RobotPhysicalParameters::getNaoPhysicalParameters()),
+      walkInverseKinematics(std::make_unique<walking::InverseKinematics>(robot)),
+      // The kick engine owns its inverse kinematics; the walk engine only uses its own.
+      kickEngine(std::make_unique<kick::KickZMP>(kickParams, false, robot, new walking::InverseKinematics(robot))),
+      walkEngine(std::make_unique<walking::OmnidirectionalWalkZMP>(walkParams, robot, walkInverseKinematics.get())),
+      keyframePlayer(representations::KorvaneConstants::KEYFRAME_FOLDER), lastTime(0.0), lastWalkMode(0),
+      jointsOutput(), currentRequest() {}
 
-ControlStateMachine::~ControlStateMachine() = default;
+ControlStateMachine::~ControlStateMachine() {
+    // Leave the states while the engines they use still exist.
+    terminate();
+}
+
+void ControlStateMachine::setMovementRequest(std::shared_ptr<MovementRequest> request) {
+    currentRequest = std::move(request);
+}
+
+void ControlStateMachine::control(perception::Perception& stepPerception) {
+    perception = &stepPerception;
+    if (terminated())
+        initiate();
+    // Events posted by the step (a finished movement) are processed before
+    // process_event returns, so the machine is back in idle within this step.
+    process_event(ControlMovementEvent());
+    lastTime = stepPerception.getAgentPerception().getGlobalTime();
+}
+
+representations::NaoJoints& ControlStateMachine::getJointsOutput() {
+    return jointsOutput;
+}
+
+const std::shared_ptr<MovementRequest>& ControlStateMachine::getCurrentRequest() const {
+    return currentRequest;
+}
+
+perception::Perception& ControlStateMachine::getPerception() {
+    return *perception;
+}
+
+double ControlStateMachine::getLastTime() const {
+    return lastTime;
+}
+
+bool ControlStateMachine::isSmoothing() const {
+    return smoothing;
+}
+
+void ControlStateMachine::setSmoothing(bool value) {
+    smoothing = value;
+}
+
+int ControlStateMachine::getLastWalkMode() const {
+    return lastWalkMode;
+}
+
+void ControlStateMachine::setLastWalkMode(int mode) {
+    lastWalkMode = mode;
+}
+
+void ControlStateMachine::smooth(representations::NaoJoints& current, representations::NaoJoints& target) {
+    smoother.set(target);
+    jointsOutput = smoother.smooth(current);
+    if ((jointsOutput - current).lInfiniteNorm() < SMOOTHING_DONE)
+        smoothing = false;
+}
 
 walking::OmnidirectionalWalkZMP& ControlStateMachine::getWalkEngine() {
     return *walkEngine;

@@ -3,28 +3,70 @@
 
 #include <memory>
 
+#include <boost/statechart/state_machine.hpp>
+
+#include "control/IControlSystem.h"
+#include "control/MovementRequest.h"
+#include "control/MovementSwitchSmoother.h"
 #include "control/keyframe/KeyframePlayer.h"
 #include "control/kick/KickZMP.h"
 #include "control/kick/KickZMPParams.h"
+#include "control/walking/InverseKinematics.h"
 #include "control/walking/OmnidirectionalWalkZMP.h"
 #include "control/walking/OmnidirectionalWalkZMPParams.h"
 #include "korvane_lib/utils/patterns/Configurable.h"
 #include "korvane_lib/utils/patterns/Parameter.h"
+#include "perception/Perception.h"
+#include "representations/NaoJoints.h"
+#include "representations/RobotType.h"
 
 namespace control {
 
-// The movement state machine. For now it owns the three movement engines and
-// passes their configuration on; the states and the switching between movements
-// are added with motion control.
-class ControlStateMachine : public korvane_lib::utils::patterns::Configurable<ControlStateMachine> {
+class IdleState;
+
+// The movement state machine: which engine produces the joint angles in each
+// cycle and how one movement passes to the next. A movement starts only from
+// idle; a walk asked for another movement first walks to a stop; a kick or a
+// keyframe motion runs to its end and ignores every request meanwhile; a
+// finished movement returns the machine to idle within the same step, and the
+// next cycle with a request starts the next movement. Requests are not queued.
+//
+// Before a walk or a kick starts to move, the switch smoother brings the body
+// from its measured pose to the engine's start pose, at most 10 degrees per
+// cycle; keyframe pages blend into their first step themselves.
+class ControlStateMachine : public boost::statechart::state_machine<ControlStateMachine, IdleState>,
+                            public IControlSystem,
+                            public korvane_lib::utils::patterns::Configurable<ControlStateMachine> {
 public:
-    // The walk engine starts with the normal walk set as it is at this moment and
-    // the kick engine with the default kick parameters.
-    ControlStateMachine();
-    virtual ~ControlStateMachine();
+    static constexpr double SMOOTHING_DONE = 0.0017453292519943296; // 0.1 degrees
+
+    explicit ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType =
+                                     static_cast<representations::RobotType::ROBOT_TYPE>(0));
+    ~ControlStateMachine() override;
 
     ControlStateMachine(const ControlStateMachine&) = delete;
     ControlStateMachine& operator=(const ControlStateMachine&) = delete;
+
+    void setMovementRequest(std::shared_ptr<MovementRequest> request);
+    // One step: the active state's control step, then the events it posted;
+    // finally the step's server time is remembered.
+    void control(perception::Perception& perception) override;
+
+    representations::NaoJoints& getJointsOutput();
+    const std::shared_ptr<MovementRequest>& getCurrentRequest() const;
+    perception::Perception& getPerception();
+    double getLastTime() const;
+    bool isSmoothing() const;
+    void setSmoothing(bool smoothing);
+    int getLastWalkMode() const;
+    void setLastWalkMode(int mode);
+
+    // One smoothing step toward the engine's start pose (its output for an
+    // elapsed time of 0); ends smoothing once the measured pose is within 0.1
+    // degrees of it, neck aside.
+    template <typename Engine>
+    void smoothingStep(Engine& engine);
+    void smooth(representations::NaoJoints& current, representations::NaoJoints& target);
 
     walking::OmnidirectionalWalkZMP& getWalkEngine();
     kick::KickZMP& getKickEngine();
@@ -36,11 +78,20 @@ public:
     void setParameter(korvane_lib::utils::patterns::Parameter<Content, Key>& parameter);
 
 private:
+    bool smoothing;
+    MovementSwitchSmoother smoother;
     walking::OmnidirectionalWalkZMPParams walkParams;
+    perception::Perception* perception;
     kick::KickZMPParams kickParams;
-    std::unique_ptr<walking::OmnidirectionalWalkZMP> walkEngine;
+    walking::RobotPhysicalParameters robot;
+    std::unique_ptr<walking::InverseKinematics> walkInverseKinematics;
     std::unique_ptr<kick::KickZMP> kickEngine;
+    std::unique_ptr<walking::OmnidirectionalWalkZMP> walkEngine;
     keyframe::KeyframePlayer keyframePlayer;
+    double lastTime;
+    int lastWalkMode;
+    representations::NaoJoints jointsOutput;
+    std::shared_ptr<MovementRequest> currentRequest;
 };
 
 template <typename Content, typename Key>
@@ -56,6 +107,18 @@ void ControlStateMachine::setParameter(korvane_lib::utils::patterns::Parameter<C
         else if (child.first == "keyframe")
             keyframePlayer.setParameter(*child.second);
     }
+}
+
+template <typename Engine>
+void ControlStateMachine::smoothingStep(Engine& engine) {
+    representations::NaoJoints current =
+        perception->getAgentPerception().getNaoJoints() * representations::NaoJoints::getNaoDirectionsFixing();
+    representations::NaoJoints start;
+    engine.update(0.0, start);
+    smoother.set(start);
+    jointsOutput = smoother.smooth(current);
+    if ((jointsOutput - current).lInfiniteNorm() < SMOOTHING_DONE)
+        smoothing = false;
 }
 
 } // namespace control

@@ -1,0 +1,57 @@
+#include "control/KeyframeMovementState.h"
+
+#include <iostream>
+
+#include "control/IdleState.h"
+#include "perception/Perception.h"
+
+namespace control {
+
+namespace {
+
+// Names already reported as missing; each is reported once per process.
+std::set<std::string>& reportedMissingPages() {
+    static std::set<std::string> names;
+    return names;
+}
+
+} // namespace
+
+boost::statechart::result KeyframeMovementState::react(const ControlMovementEvent&) {
+    control(context<ControlStateMachine>().getPerception());
+    return discard_event();
+}
+
+void KeyframeMovementState::control(perception::Perception& perception) {
+    ControlStateMachine& machine = context<ControlStateMachine>();
+    keyframe::KeyframePlayer& player = machine.getKeyframePlayer();
+    if (firstCycle) {
+        firstCycle = false;
+        keyframeRequest = std::dynamic_pointer_cast<KeyframeRequest>(machine.getCurrentRequest());
+        const std::string name = keyframeRequest ? keyframeRequest->getName() : std::string();
+        if (!keyframeRequest || !player.hasPage(name)) {
+            keyframeRequest.reset();
+            if (reportedMissingPages().insert(name).second)
+                std::cerr << "keyframe motion \"" << name << "\" is not loaded; request ignored" << std::endl;
+            post_event(CurrentMovementEndedEvent());
+            return;
+        }
+        player.setPage(name);
+    }
+    if (!keyframeRequest)
+        return;
+    machine.getJointsOutput() = player.getDesiredJoints(perception.getAgentPerception().getNaoJoints(),
+                                                        perception.getAgentPerception().getGlobalTime(),
+                                                        keyframeRequest->isInverted());
+    if (hasFinished()) {
+        player.getCurrentPage()->reset();
+        post_event(CurrentMovementEndedEvent());
+    }
+}
+
+bool KeyframeMovementState::hasFinished() {
+    keyframe::KeyframePage* page = context<ControlStateMachine>().getKeyframePlayer().getCurrentPage();
+    return page == nullptr || page->hasFinished();
+}
+
+} // namespace control

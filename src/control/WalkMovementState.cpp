@@ -1,0 +1,77 @@
+#include "control/WalkMovementState.h"
+
+#include "control/IdleState.h"
+#include "perception/Perception.h"
+
+namespace control {
+
+using walking::OmnidirectionalWalkZMPParams;
+
+boost::statechart::result WalkMovementState::react(const SetMovementEvent& event) {
+    const std::shared_ptr<MovementRequest>& request = event.getRequest();
+    if (request) {
+        context<ControlStateMachine>().setMovementRequest(request);
+        if (request->getMovementType() != MovementRequestType::WALK)
+            stopRequested = true;
+    }
+    return discard_event();
+}
+
+boost::statechart::result WalkMovementState::react(const ControlMovementEvent&) {
+    control(context<ControlStateMachine>().getPerception());
+    return discard_event();
+}
+
+void WalkMovementState::control(perception::Perception& perception) {
+    ControlStateMachine& machine = context<ControlStateMachine>();
+    walking::OmnidirectionalWalkZMP& walk = machine.getWalkEngine();
+    if (!stopRequested) {
+        auto request = std::dynamic_pointer_cast<WalkRequest>(machine.getCurrentRequest());
+        if (request)
+            walkRequest = request;
+        else
+            stopRequested = true; // only a walk request keeps the walk going
+    }
+    if (stopRequested) {
+        walk.requestStop();
+        machine.setSmoothing(false);
+    } else {
+        walk.setDesiredVelocity(walkRequest->getVelocity());
+    }
+    if (!walkRequest) {
+        // Entered without a walk request: nothing to walk, end at once.
+        post_event(CurrentMovementEndedEvent());
+        return;
+    }
+
+    const int mode = walkRequest->getWalkMode();
+    if (mode == walking::PRECISE_PARAMS)
+        walk.setWalkParams(OmnidirectionalWalkZMPParams::getOmnidirectionalWalkZMPParams(walking::PRECISE_PARAMS));
+    else if (mode == walking::NORMAL_PARAMS)
+        walk.setWalkParams(OmnidirectionalWalkZMPParams::getOmnidirectionalWalkZMPParams(walking::NORMAL_PARAMS));
+
+    if (firstCycle) {
+        walk.restart();
+        machine.setSmoothing(true);
+        firstCycle = false;
+    } else if (machine.getLastWalkMode() != mode) {
+        walk.restart();
+        machine.setSmoothing(true);
+    }
+    machine.setLastWalkMode(mode);
+
+    if (machine.isSmoothing()) {
+        machine.smoothingStep(walk);
+    } else {
+        const double elapsed = perception.getAgentPerception().getGlobalTime() - machine.getLastTime();
+        walk.update(elapsed, machine.getJointsOutput());
+    }
+    if (hasFinished())
+        post_event(CurrentMovementEndedEvent());
+}
+
+bool WalkMovementState::hasFinished() {
+    return context<ControlStateMachine>().getWalkEngine().hasStopped();
+}
+
+} // namespace control

@@ -1,0 +1,340 @@
+// Movement state machine, switch smoother, joint servo and the control module.
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlTestSupport.h"
+#include "control/ControlImpl.h"
+#include "control/ControlStateMachine.h"
+#include "control/IdleState.h"
+#include "control/JointsController.h"
+#include "control/KeyframeMovementState.h"
+#include "control/KeyframeRequest.h"
+#include "control/KickMovementState.h"
+#include "control/KickRequest.h"
+#include "control/MovementSwitchSmoother.h"
+#include "control/WalkMovementState.h"
+#include "control/WalkRequest.h"
+#include "decision_making/DecisionMaking.h"
+#include "modeling/Modeling.h"
+#include "representations/KorvaneConstants.h"
+#include "representations/RobotTypeProfile.h"
+
+namespace {
+
+using control::ControlStateMachine;
+using control_test::perceive;
+using control_test::uniform;
+using control_test::value;
+using korvane_lib::math::Pose2D;
+using representations::NaoJoints;
+using walking_params = control::walking::OmnidirectionalWalkZMPParams;
+
+constexpr double DEG = control_test::PI / 180.0;
+
+// Captures std::cout / std::cerr for the lifetime of the object.
+class Capture {
+public:
+    explicit Capture(std::ostream& stream) : stream(stream), saved(stream.rdbuf(buffer.rdbuf())) {}
+    ~Capture() { stream.rdbuf(saved); }
+    std::string text() const { return buffer.str(); }
+
+private:
+    std::ostream& stream;
+    std::ostringstream buffer;
+    std::streambuf* saved;
+};
+
+const char* const KEYFRAMES[][2] = {
+    {"short.json", R"({"name": "short", "speedRate": 1, "interpolator": "linear",
+                       "steps": [{"leftKneePitch": 0.5, "delta": 0.1}, {"leftKneePitch": 1.0, "delta": 0.1}]})"},
+};
+
+// A machine with real walk parameters and one short keyframe page, stepped
+// with a simulated clock of 20 ms cycles.
+class StateMachine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedNormal = walking_params::normalParams;
+        savedPrecise = walking_params::preciseParams;
+        walking_params::normalParams = params(0.25, 0.2);
+        walking_params::preciseParams = params(0.3, 0.25);
+        auto branch = control_test::keyframeBranch({{KEYFRAMES[0][0], KEYFRAMES[0][1]}});
+        machine = std::make_unique<ControlStateMachine>();
+        machine->getKeyframePlayer().setParameter(*branch);
+        machine->initiate();
+    }
+    void TearDown() override {
+        machine.reset();
+        walking_params::normalParams = savedNormal;
+        walking_params::preciseParams = savedPrecise;
+    }
+
+    static walking_params params(double period, double doubleSupport) {
+        walking_params p{};
+        p.period = period;
+        p.zCom = 0.3;
+        p.zStep = 0.02;
+        p.doubleSupportRatio = doubleSupport;
+        p.ySeparation = 0.055;
+        p.armsCompensationFactor = 0.5;
+        return p;
+    }
+
+    // One cycle: the request (if any) as the control module hands it over.
+    void cycle(const std::shared_ptr<control::MovementRequest>& request) {
+        time += 0.02;
+        perceive(perception, time, measured);
+        if (!request)
+            return;
+        machine->setMovementRequest(request);
+        machine->process_event(control::SetMovementEvent(request));
+        machine->control(perception);
+    }
+
+    // Measured pose := the machine's output (a body that follows exactly).
+    void follow() { measured = machine->getJointsOutput() * NaoJoints::getNaoDirectionsFixing(); }
+
+    template <typename State>
+    bool in() const {
+        return machine->state_cast<const State*>() != nullptr;
+    }
+
+    static std::shared_ptr<control::MovementRequest> walk(double vx, control::WalkMode mode = control::NORMAL) {
+        return std::make_shared<control::WalkRequest>(Pose2D(0.0, vx, 0.0), mode);
+    }
+
+    std::unique_ptr<ControlStateMachine> machine;
+    perception::Perception perception;
+    NaoJoints measured;
+    double time = 10.0;
+    walking_params savedNormal{}, savedPrecise{};
+};
+
+TEST_F(StateMachine, WalkStartsInTheSameCycleWithASmoothMoveAndEndsOnlyAfterWalkingToAStop) {
+    EXPECT_TRUE(in<control::IdleState>());
+    cycle(walk(0.2));
+    EXPECT_TRUE(in<control::WalkMovementState>());
+    EXPECT_TRUE(machine->isSmoothing());
+    // The first output lies one smoothing move (10 degrees) from the measured pose (all 0).
+    EXPECT_NEAR(machine->getJointsOutput().lInfiniteNorm(), control::MovementSwitchSmoother::MAXIMUM_JOINT_DISPLACEMENT, 1e-9);
+
+    int cycles = 0;
+    while (machine->isSmoothing() && cycles++ < 50) {
+        follow();
+        cycle(walk(0.2));
+    }
+    EXPECT_FALSE(machine->isSmoothing());
+    EXPECT_LT(cycles, 50);
+    double forward = 0.0;
+    for (int i = 0; i < 50; ++i) {
+        follow();
+        cycle(walk(0.2));
+        forward += machine->getWalkEngine().getOdometry().translation.x;
+    }
+    EXPECT_TRUE(in<control::WalkMovementState>());
+    EXPECT_GT(forward, 0.05); // one second of walking at up to 0.2 m/s
+
+    // A keyframe request stops the walk; it is not queued.
+    auto keyframe = std::make_shared<control::KeyframeRequest>("short", false);
+    cycle(keyframe);
+    int stopping = 0;
+    while (in<control::WalkMovementState>() && stopping++ < 100) {
+        EXPECT_FALSE(machine->isSmoothing());
+        follow();
+        auto again = walk(0.2);
+        cycle(again); // a walk request while stopping does not resume the walk
+        EXPECT_EQ(machine->getCurrentRequest(), again);
+    }
+    EXPECT_TRUE(in<control::IdleState>());
+    EXPECT_LT(stopping, 100);
+    // From idle the request of the next cycle starts: here a walk, not the earlier keyframe.
+    cycle(walk(0.1));
+    EXPECT_TRUE(in<control::WalkMovementState>());
+}
+
+TEST_F(StateMachine, AnotherWalkModeRestartsWithSmoothingAndANewVelocityDoesNot) {
+    cycle(walk(0.2));
+    for (int i = 0; i < 40; ++i) {
+        follow();
+        cycle(walk(0.2));
+    }
+    ASSERT_FALSE(machine->isSmoothing());
+    cycle(walk(0.1));
+    EXPECT_FALSE(machine->isSmoothing());
+    EXPECT_DOUBLE_EQ(machine->getWalkEngine().getDesiredVelocity().translation.x, 0.1);
+    EXPECT_DOUBLE_EQ(machine->getWalkEngine().getWalkParams().period, 0.25);
+    cycle(walk(0.1, control::PRECISE));
+    EXPECT_TRUE(machine->isSmoothing());
+    EXPECT_DOUBLE_EQ(machine->getWalkEngine().getWalkParams().period, 0.3);
+}
+
+TEST_F(StateMachine, KeyframeRunsToItsEndIgnoringRequestsThenReturnsToIdleWithItsPageReset) {
+    Capture out(std::cout);
+    auto keyframe = std::make_shared<control::KeyframeRequest>("short", false);
+    cycle(keyframe);
+    EXPECT_TRUE(in<control::KeyframeMovementState>());
+    int cycles = 1;
+    while (in<control::KeyframeMovementState>() && cycles < 100) {
+        follow();
+        cycle(walk(0.3)); // ignored, but remembered as the newest request
+        ++cycles;
+        EXPECT_NE(machine->getCurrentRequest(), keyframe);
+    }
+    EXPECT_TRUE(in<control::IdleState>());
+    // 0.1 s transition and 0.1 s of steps at 20 ms per cycle.
+    EXPECT_GE(cycles, 10);
+    EXPECT_LE(cycles, 13); // a cycle more where 20 ms steps land just short of a step time
+    // The last output is the page's last step; the page is reset for the next play.
+    EXPECT_NEAR(machine->getJointsOutput().leftKneePitch, 1.0, 1e-9);
+    EXPECT_FALSE(machine->getKeyframePlayer().getCurrentPage()->hasFinished());
+    // The idle state keeps the output.
+    EXPECT_NEAR(machine->getJointsOutput().leftKneePitch, 1.0, 1e-9);
+    EXPECT_EQ(out.text(), ""); // keyframes and walks print nothing
+}
+
+TEST_F(StateMachine, UnknownKeyframeIsReportedOnceAndIgnored) {
+    Capture err(std::cerr);
+    machine->getJointsOutput().leftHipRoll = 0.25;
+    for (int i = 0; i < 3; ++i) {
+        cycle(std::make_shared<control::KeyframeRequest>("noSuchMotion", false));
+        EXPECT_TRUE(in<control::IdleState>());
+    }
+    EXPECT_EQ(err.text(), "keyframe motion \"noSuchMotion\" is not loaded; request ignored\n");
+    EXPECT_DOUBLE_EQ(machine->getJointsOutput().leftHipRoll, 0.25); // output unchanged
+    cycle(walk(0.2)); // the machine still works
+    EXPECT_TRUE(in<control::WalkMovementState>());
+}
+
+TEST_F(StateMachine, KickSmoothsThenKicksToItsEnd) {
+    Capture out(std::cout);
+    cycle(std::make_shared<control::KickRequest>());
+    EXPECT_TRUE(in<control::KickMovementState>());
+    int smoothing = 1;
+    while (machine->isSmoothing() && smoothing < 50) {
+        follow();
+        cycle(walk(0.2));
+        ++smoothing;
+    }
+    int cycles = 0;
+    while (in<control::KickMovementState>() && cycles++ < 500) {
+        follow();
+        cycle(walk(0.2));
+    }
+    EXPECT_TRUE(in<control::IdleState>());
+    EXPECT_LT(cycles, 500);
+    EXPECT_TRUE(machine->getKickEngine().hasKicked());
+    // One "smoothing" line per smoothing cycle, none afterwards.
+    std::string expected;
+    for (int i = 0; i < smoothing; ++i)
+        expected += "smoothing\n";
+    EXPECT_EQ(out.text(), expected);
+}
+
+TEST(MovementSwitchSmoother, MovesAtMostTenDegreesAlongAStraightLine) {
+    control::MovementSwitchSmoother smoother;
+    NaoJoints target;
+    target.leftKneePitch = 25 * DEG;
+    target.rightHipRoll = -5 * DEG;
+    target.neckYaw = 50 * DEG; // the neck does not count for the limit
+    smoother.set(target);
+    NaoJoints current;
+    const NaoJoints next = smoother.smooth(current);
+    EXPECT_NEAR(next.leftKneePitch, 10 * DEG, 1e-12);
+    EXPECT_NEAR(next.rightHipRoll, -2 * DEG, 1e-12); // the same fraction 0.4
+    EXPECT_NEAR(next.neckYaw, 20 * DEG, 1e-12);
+    for (double largest : {10.0, 3.0, 0.0}) {
+        NaoJoints near;
+        near.leftKneePitch = target.leftKneePitch - largest * DEG;
+        near.rightHipRoll = target.rightHipRoll;
+        near.neckYaw = target.neckYaw;
+        const NaoJoints reached = smoother.smooth(near);
+        for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
+            EXPECT_NEAR(value(reached, j), value(target, j), 1e-12) << largest;
+    }
+}
+
+TEST(JointsController, ProportionalWithinEachJointsSpeedLimit) {
+    using representations::KorvaneConstants;
+    for (int type = 0; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        control::JointsController servo(type, control::ControlImpl::SERVO_GAIN);
+        const auto profile = representations::RobotTypeProfile::getRobotTypeProfile(
+            static_cast<representations::RobotType::ROBOT_TYPE>(type));
+        NaoJoints measured = uniform(0.2);
+        NaoJoints targets = measured;
+        targets.leftHipPitch += 3.5 * DEG;  // 1 rad/s
+        targets.rightHipPitch -= 3.5 * DEG; // mirrored
+        targets.leftKneePitch += 1.0;       // saturated
+        targets.leftFootPitch += 1.0;
+        targets.rightFootRoll -= 1.0;
+        targets.neckYaw = std::nan("");     // no full-speed jerk on a broken target
+        servo.update(targets, measured);
+        NaoJoints& commands = servo.getCommands();
+        EXPECT_EQ(commands.leftArmRoll, 0.0);
+        EXPECT_NEAR(commands.leftHipPitch, 1.0, 1e-9);
+        EXPECT_NEAR(commands.rightHipPitch, -1.0, 1e-9);
+        EXPECT_DOUBLE_EQ(commands.leftKneePitch, KorvaneConstants::DEFAULT_JOINT_MAX_SPEED);
+        EXPECT_DOUBLE_EQ(commands.leftFootPitch, profile.getFootPitchMaxSpeed());
+        EXPECT_DOUBLE_EQ(commands.rightFootRoll, -profile.getFootRollMaxSpeed());
+        EXPECT_EQ(commands.neckYaw, 0.0);
+    }
+    // A type outside the profile table keeps the common limit on the feet.
+    control::JointsController unknown(99, control::ControlImpl::SERVO_GAIN);
+    EXPECT_DOUBLE_EQ(unknown.getMaxSpeed(NaoJoints::LEFT_FOOT_ROLL), KorvaneConstants::DEFAULT_JOINT_MAX_SPEED);
+}
+
+// Decision making with fixed requests.
+class FixedDecisions : public decision_making::DecisionMaking {
+public:
+    std::shared_ptr<std::string> getSayMessage() override { return nullptr; }
+    std::shared_ptr<control::LookRequest> getLookRequest() override { return look; }
+    std::shared_ptr<control::MovementRequest> getMovementRequest() override { return movement; }
+    std::shared_ptr<Pose2D> getBeamRequest() override { return nullptr; }
+
+    std::shared_ptr<control::LookRequest> look;
+    std::shared_ptr<control::MovementRequest> movement;
+};
+
+TEST(ControlImpl, LookRequestSetsTheNeckAndMovementTargetsGetTheServerSigns) {
+    walking_params saved = walking_params::normalParams;
+    control::ControlImpl control(0);
+    auto branch = control_test::keyframeBranch({{KEYFRAMES[0][0], KEYFRAMES[0][1]}});
+    control.getKeyframePlayer().setParameter(*branch);
+    modeling::Modeling modeling(1, "korvane");
+    perception::Perception perception;
+    FixedDecisions decisions;
+
+    // No requests: every target 0, the servo drives toward 0.
+    perceive(perception, 1.0, uniform(0.1));
+    control.control(perception, modeling, decisions);
+    EXPECT_EQ(control.getJointsTargets().lInfiniteNorm(), 0.0);
+    EXPECT_NEAR(control.getJointsCommands().leftKneePitch, -0.1 * control::ControlImpl::SERVO_GAIN, 1e-9);
+
+    decisions.look = std::make_shared<control::LookRequest>(0.7, -0.3);
+    decisions.movement = std::make_shared<control::KeyframeRequest>("short", false);
+    NaoJoints measured;
+    for (int i = 0; i < 8; ++i) {
+        perceive(perception, 1.02 + 0.02 * i, measured);
+        control.control(perception, modeling, decisions);
+        EXPECT_DOUBLE_EQ(control.getJointsTargets().neckYaw, 0.7);
+        EXPECT_DOUBLE_EQ(control.getJointsTargets().neckPitch, -0.3);
+    }
+    // The page's knee value (keyframe convention, positive = bent) reaches the server negated.
+    EXPECT_LT(control.getJointsTargets().leftKneePitch, -0.4);
+    EXPECT_LT(control.getJointsCommands().leftKneePitch, 0.0);
+    EXPECT_NEAR(control.getJointsCommands().neckYaw, std::min(0.7 * control::ControlImpl::SERVO_GAIN, 6.1395), 1e-9);
+
+    decisions.look.reset();
+    perceive(perception, 2.0, measured);
+    control.control(perception, modeling, decisions);
+    EXPECT_EQ(control.getJointsTargets().neckYaw, 0.0);
+    EXPECT_EQ(control.getJointsTargets().neckPitch, 0.0);
+    walking_params::normalParams = saved;
+}
+
+} // namespace
