@@ -109,3 +109,37 @@ TEST(ModelingReplayTest, BallIsSeenWhereThePolarValueSays) {
     EXPECT_NEAR(d * std::cos(v) * std::sin(h), ball.getLocalPosition().translation.y, 2e-3);
     EXPECT_GT(replay.modeling.getWorldModel().getVisibleObjectsCounter(), 3);
 }
+
+namespace {
+
+struct TwoMessages {
+    communication::Communication communication;
+    perception::Perception perception;
+    modeling_test::FakeControl control;
+    Modeling modeling;
+
+    explicit TwoMessages(std::vector<std::string> lines)
+        : communication(new ReplaySocket(std::move(lines))), perception(), control(), modeling(6, "Korvane") {}
+
+    void step() {
+        communication.receiveMessage();
+        perception.perceive(communication);
+        modeling.model(perception, control);
+    }
+};
+
+} // namespace
+
+TEST(ModelingDriverTest, AgentModelFirstThenWorldWithTheControlOdometry) {
+    // A ball 1 m straight ahead at camera height; then a cycle without
+    // vision in which the walk reports a 4 cm step forward.
+    TwoMessages stage({"(time (now 1.00))(See (B (pol 1.14018 0 -28.3)))", "(time (now 1.02))"});
+    stage.step();
+    EXPECT_EQ(6, stage.modeling.getAgentModel().getAgentNumber());
+    EXPECT_EQ(&stage.perception.getAgentPerception(), stage.modeling.getAgentModel().getAgentPerception());
+    const double before = stage.modeling.getWorldModel().getBall().getLocalPosition().translation.x;
+    EXPECT_NEAR(1.0, before, 5e-3);
+    stage.control.odometry = korvane_lib::math::Pose2D(0.0, 0.04, 0.0);
+    stage.step();
+    EXPECT_NEAR(before - 0.04, stage.modeling.getWorldModel().getBall().getLocalPosition().translation.x, 5e-3);
+}
