@@ -37,10 +37,11 @@ class TestWorld {
 public:
     explicit TestWorld(int agentNumber, const std::string& team = "Korvane") : modeling(agentNumber, team) {}
 
-    void cycle(double time, const std::string& playMode = "PlayOn") {
+    /** extra: more perceptor expressions of the message, such as a vision percept. */
+    void cycle(double time, const std::string& playMode = "PlayOn", const std::string& extra = "") {
         const std::string message = "(time (now " + std::to_string(time) + "))(GS (unum " +
                                     std::to_string(modeling.getAgentModel().getAgentNumber()) +
-                                    ") (team left) (t " + std::to_string(time) + ") (pm " + playMode + "))";
+                                    ") (team left) (t " + std::to_string(time) + ") (pm " + playMode + "))" + extra;
         std::unique_ptr<utils::parser::ParserTreeNode> root(parser.parseMessage(message));
         perceptorFactory.update(*root);
         record.update(perceptorFactory.getPerceptors());

@@ -3,18 +3,39 @@
 
 #include "decision_making/behavior/ActiveVision.h"
 #include "decision_making/behavior/AttackBehavior.h"
+#include "decision_making/behavior/BasicBehavior.h"
+#include "decision_making/behavior/BeamBehavior.h"
+#include "decision_making/behavior/BeforeKickOffSetPlay.h"
 #include "decision_making/behavior/CircleBall.h"
+#include "decision_making/behavior/ConductBall.h"
+#include "decision_making/behavior/DeadBallBehavior.h"
 #include "decision_making/behavior/DribbleBall.h"
 #include "decision_making/behavior/FocusBall.h"
 #include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/GameOverSetPlay.h"
 #include "decision_making/behavior/GoalieBehavior.h"
 #include "decision_making/behavior/Keep.h"
 #include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigateToStaticPosition.h"
+#include "decision_making/behavior/OpponentCornerKickSetPlay.h"
+#include "decision_making/behavior/OpponentFreeKickSetPlay.h"
+#include "decision_making/behavior/OpponentGoalKickSetPlay.h"
+#include "decision_making/behavior/OpponentGoalSetPlay.h"
+#include "decision_making/behavior/OpponentKickInSetPlay.h"
+#include "decision_making/behavior/OpponentKickOffSetPlay.h"
+#include "decision_making/behavior/OpponentOffsideSetPlay.h"
+#include "decision_making/behavior/OwnCornerKickSetPlay.h"
+#include "decision_making/behavior/OwnFreeKickSetPlay.h"
+#include "decision_making/behavior/OwnGoalKickSetPlay.h"
+#include "decision_making/behavior/OwnGoalSetPlay.h"
+#include "decision_making/behavior/OwnKickInSetPlay.h"
+#include "decision_making/behavior/OwnKickOffSetPlay.h"
+#include "decision_making/behavior/OwnOffsideSetPlay.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
 #include "decision_making/behavior/Say.h"
+#include "decision_making/behavior/SetPlay.h"
 
 namespace decision_making {
 namespace behavior {
@@ -38,10 +59,12 @@ public:
     BehaviorFactory(const BehaviorFactory&) = delete;
     BehaviorFactory& operator=(const BehaviorFactory&) = delete;
 
+    BasicBehavior* getBasicBehavior() { return &basicBehavior; }
     GoalieBehavior* getGoalieBehavior() { return &goalieBehavior; }
     NavigateToPosition* getNavigatePosition() { return &navigateToPosition; }
     NavigateToStaticPosition* getNavigateToStaticPosition() { return &navigateToStaticPosition; }
     PotentialFieldNavigation* getPotentialFieldNavigationBehavior() { return &potentialFieldNavigation; }
+    ConductBall* getConductBall() { return &conductBall; }
     FollowLine* getFollowLine() { return &followLine; }
     FocusBall* getFocusBall() { return &focusBall; }
     Say* getSay() { return &say; }
@@ -50,14 +73,35 @@ public:
     CircleBall* getCircleBall() { return &circleBall; }
     KickBehavior* getKickBehavior() { return &kickBehavior; }
     AttackBehavior* getAttackBehavior() { return &attackBehavior; }
+    DeadBallBehavior* getDeadBallBehavior() { return &deadBallBehavior; }
     NavigateToBall* getNavigateToBall() { return &navigateToBall; }
     DribbleBall* getDribbleBall() { return &dribbleBall; }
+    BeamBehavior* getBeamBehavior() { return &beamBehavior; }
+    SetPlay* getSetPlay() { return &setPlay; }
+    BeforeKickOffSetPlay* getBeforeKickOffSetPlay() { return &beforeKickOffSetPlay; }
+    GameOverSetPlay* getGameOverSetPlay() { return &gameOverSetPlay; }
+    OpponentCornerKickSetPlay* getOpponentCornerKickSetPlay() { return &opponentCornerKickSetPlay; }
+    OpponentFreeKickSetPlay* getOpponentFreeKickSetPlay() { return &opponentFreeKickSetPlay; }
+    OpponentGoalKickSetPlay* getOpponentGoalKickSetPlay() { return &opponentGoalKickSetPlay; }
+    OpponentGoalSetPlay* getOpponentGoalSetPlay() { return &opponentGoalSetPlay; }
+    OpponentKickInSetPlay* getOpponentKickInSetPlay() { return &opponentKickInSetPlay; }
+    OpponentKickOffSetPlay* getOpponentKickOffSetPlay() { return &opponentKickOffSetPlay; }
+    OpponentOffsideSetPlay* getOpponentOffsideSetPlay() { return &opponentOffsideSetPlay; }
+    OwnCornerKickSetPlay* getOwnCornerKickSetPlay() { return &ownCornerKickSetPlay; }
+    OwnFreeKickSetPlay* getOwnFreeKickSetPlay() { return &ownFreeKickSetPlay; }
+    OwnGoalKickSetPlay* getOwnGoalKickSetPlay() { return &ownGoalKickSetPlay; }
+    OwnGoalSetPlay* getOwnGoalSetPlay() { return &ownGoalSetPlay; }
+    OwnKickInSetPlay* getOwnKickInSetPlay() { return &ownKickInSetPlay; }
+    OwnKickOffSetPlay* getOwnKickOffSetPlay() { return &ownKickOffSetPlay; }
+    OwnOffsideSetPlay* getOwnOffsideSetPlay() { return &ownOffsideSetPlay; }
 
 private:
+    BasicBehavior basicBehavior;
     GoalieBehavior goalieBehavior;
     NavigateToPosition navigateToPosition;
     NavigateToStaticPosition navigateToStaticPosition;
     PotentialFieldNavigation potentialFieldNavigation;
+    ConductBall conductBall;
     FollowLine followLine;
     FocusBall focusBall;
     Say say;
@@ -66,8 +110,27 @@ private:
     CircleBall circleBall;
     KickBehavior kickBehavior;
     AttackBehavior attackBehavior;
+    DeadBallBehavior deadBallBehavior;
     NavigateToBall navigateToBall;
     DribbleBall dribbleBall;
+    BeamBehavior beamBehavior;
+    SetPlay setPlay;
+    BeforeKickOffSetPlay beforeKickOffSetPlay;
+    GameOverSetPlay gameOverSetPlay;
+    OpponentCornerKickSetPlay opponentCornerKickSetPlay;
+    OpponentFreeKickSetPlay opponentFreeKickSetPlay;
+    OpponentGoalKickSetPlay opponentGoalKickSetPlay;
+    OpponentGoalSetPlay opponentGoalSetPlay;
+    OpponentKickInSetPlay opponentKickInSetPlay;
+    OpponentKickOffSetPlay opponentKickOffSetPlay;
+    OpponentOffsideSetPlay opponentOffsideSetPlay;
+    OwnCornerKickSetPlay ownCornerKickSetPlay;
+    OwnFreeKickSetPlay ownFreeKickSetPlay;
+    OwnGoalKickSetPlay ownGoalKickSetPlay;
+    OwnGoalSetPlay ownGoalSetPlay;
+    OwnKickInSetPlay ownKickInSetPlay;
+    OwnKickOffSetPlay ownKickOffSetPlay;
+    OwnOffsideSetPlay ownOffsideSetPlay;
 };
 
 } // namespace behavior

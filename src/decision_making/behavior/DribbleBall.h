@@ -35,7 +35,8 @@ public:
 
     int getState() const { return state; }
     korvane_lib::math::Vector2<double> getLastDribbleDirection() const { return lastDribbleDirection; }
-    const potential_field_navigation::SoccerPotentialField& getPotentialField() const { return potentialField; }
+    /** The field of the last evaluation. */
+    potential_field_navigation::SoccerPotentialField& getPotentialField() { return potentialField; }
 
 private:
     int state;

@@ -1,0 +1,28 @@
+#include "decision_making/behavior/OwnCornerKickSetPlay.h"
+
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "modeling/AgentModel.h"
+#include "modeling/Modeling.h"
+#include "modeling/WorldModel.h"
+
+namespace decision_making {
+namespace behavior {
+
+OwnCornerKickSetPlay::OwnCornerKickSetPlay() : SetPlay() {}
+
+OwnCornerKickSetPlay::OwnCornerKickSetPlay(BehaviorFactory* factory) : SetPlay(factory) {}
+
+OwnCornerKickSetPlay::~OwnCornerKickSetPlay() = default;
+
+void OwnCornerKickSetPlay::behave(modeling::Modeling& modeling) {
+    modeling::WorldModel& worldModel = modeling.getWorldModel();
+    if (worldModel.selfIsClosestToBall()) {
+        const korvane_lib::math::Vector3<double> goal = worldModel.getTheirGoalPosition();
+        kickToward(modeling, korvane_lib::math::Vector2<double>(goal.x - 1.5, goal.y));
+    } else {
+        goToDelaunayPositioning(modeling);
+    }
+}
+
+} // namespace behavior
+} // namespace decision_making

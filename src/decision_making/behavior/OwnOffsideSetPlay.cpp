@@ -1,0 +1,28 @@
+#include "decision_making/behavior/OwnOffsideSetPlay.h"
+
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "modeling/AgentModel.h"
+#include "modeling/Modeling.h"
+#include "modeling/WorldModel.h"
+
+namespace decision_making {
+namespace behavior {
+
+OwnOffsideSetPlay::OwnOffsideSetPlay() : SetPlay() {}
+
+OwnOffsideSetPlay::OwnOffsideSetPlay(BehaviorFactory* factory) : SetPlay(factory) {}
+
+OwnOffsideSetPlay::~OwnOffsideSetPlay() = default;
+
+void OwnOffsideSetPlay::behave(modeling::Modeling& modeling) {
+    modeling::WorldModel& worldModel = modeling.getWorldModel();
+    if (worldModel.selfIsClosestToBall()) {
+        const korvane_lib::math::Vector3<double> goal = worldModel.getTheirGoalPosition();
+        kickToward(modeling, korvane_lib::math::Vector2<double>(goal.x, goal.y));
+    } else {
+        goToDelaunayPositioning(modeling);
+    }
+}
+
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "BehaviorTestSupport.h"
+#include "decision_making/behavior/AttackBehavior.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/CircleBall.h"
+#include "decision_making/behavior/DribbleBall.h"
+#include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/KickBehavior.h"
+#include "decision_making/behavior/NavigateToStaticPosition.h"
+
+using behavior_test::asWalk;
+using behavior_test::rad;
+using behavior_test::TestWorld;
+using decision_making::behavior::AttackBehavior;
+using decision_making::behavior::BehaviorFactory;
+using decision_making::behavior::DribbleBall;
+using korvane_lib::math::Vector2;
+
+namespace {
+
+BehaviorFactory& factory() {
+    static BehaviorFactory instance;
+    return instance;
+}
+
+TEST(DribbleBallTest, GetsBehindThenDribblesTowardTheGoal) {
+    TestWorld w(7);
+    w.cycle(1.0);
+    DribbleBall dribble(&factory());
+    w.setBall(0.0, 0.0);
+    w.setSelf(0.0, -0.15, 0.0);
+    dribble.behave(w.modeling);
+    EXPECT_EQ(DribbleBall::DRIBBLE, dribble.getState());
+    const Vector2<double> f = dribble.getLastDribbleDirection();
+    EXPECT_GT(f.x, 0.0);
+    EXPECT_NEAR(0.0, f.y, 1e-9);
+    EXPECT_EQ(factory().getFollowLine()->getMovementRequest(), dribble.getMovementRequest());
+
+    struct Case {
+        double distance;
+        double heading;
+        int expected;
+    };
+    const std::vector<Case> cases = {{0.15, 45.0, DribbleBall::DRIBBLE},
+                                     {0.15, 65.0, DribbleBall::GET_BEHIND},
+                                     {0.25, 0.0, DribbleBall::GET_BEHIND}};
+    for (const Case& c : cases) {
+        DribbleBall d(&factory());
+        w.setSelf(0.0, -0.15, 0.0);
+        d.behave(w.modeling); // into the dribble
+        ASSERT_EQ(DribbleBall::DRIBBLE, d.getState());
+        w.setSelf(rad(c.heading), -c.distance, 0.0);
+        d.behave(w.modeling);
+        EXPECT_EQ(c.expected, d.getState()) << c.distance << " " << c.heading;
+    }
+}
+
+TEST(DribbleBallTest, ContestedBallIsPushedThroughExceptBesideTheGoal) {
+    struct Case {
+        Vector2<double> ball;
+        bool pushesThrough;
+    };
+    const std::vector<Case> cases = {{{0.0, 0.0}, true}, {{14.0, 3.0}, false}};
+    for (const Case& c : cases) {
+        TestWorld w(7);
+        w.cycle(1.0);
+        DribbleBall dribble(&factory());
+        w.setBall(c.ball.x, c.ball.y);
+        w.setSelf(2.5, c.ball.x + 1.0, c.ball.y + 1.0); // not behind the ball
+        w.addOpponent(4, c.ball.x + 0.3, c.ball.y);
+        dribble.behave(w.modeling);
+        EXPECT_EQ(DribbleBall::GET_BEHIND, dribble.getState());
+        EXPECT_EQ(c.pushesThrough, factory().getFollowLine()->getMovementRequest() == dribble.getMovementRequest())
+            << c.ball.x;
+        EXPECT_EQ(!c.pushesThrough, factory().getCircleBall()->getMovementRequest() == dribble.getMovementRequest())
+            << c.ball.x;
+    }
+}
+
+TEST(DribbleBallTest, GoalPullMovesBehindTheLineNearTheGoal) {
+    TestWorld w(7);
+    w.cycle(1.0);
+    DribbleBall dribble(&factory());
+    dribble.calculateDribbleDirection(Vector2<double>(12.0, 0.5), w.modeling);
+    // Touch lines, then one dipole at the goal centre (no goal lines in the corridor in front of the goal).
+    auto& objects = dribble.getPotentialField().getObjects();
+    ASSERT_EQ(5u, objects.size());
+    EXPECT_NEAR(15.0, objects[2].getPosition().x, 1e-12);
+
+    dribble.calculateDribbleDirection(Vector2<double>(14.0, 0.5), w.modeling);
+    ASSERT_EQ(11u, objects.size()); // the goal counts three times
+    EXPECT_NEAR(15.0 + 3.0 - std::hypot(1.0, 0.5), objects[2].getPosition().x, 1e-12);
+
+    // Beside the goal and in the own half the goal lines push too.
+    dribble.calculateDribbleDirection(Vector2<double>(-5.0, 0.5), w.modeling);
+    EXPECT_EQ(7u, objects.size());
+    // Near a touch line the dribble direction turns away from it.
+    const Vector2<double> f = dribble.calculateDribbleDirection(Vector2<double>(0.0, 9.8), w.modeling);
+    EXPECT_LT(f.y, 0.0);
+}
+
+TEST(AttackBehaviorTest, KickableByTheNearestStandingOpponent) {
+    struct Case {
+        int agent;
+        std::vector<std::pair<double, bool>> opponents; // distance ahead, fallen
+        bool kickable;
+    };
+    const std::vector<Case> cases = {
+        {9, {{2.5, false}}, true},
+        {9, {{2.49, false}}, false},
+        {4, {{2.5, false}}, false},
+        {5, {{8.0, false}}, false},
+        {9, {}, false},
+        {9, {{1.0, true}}, false},
+        {9, {{1.0, true}, {2.6, false}}, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld w(c.agent);
+        w.cycle(1.0);
+        w.setSelf(0.0, 0.0, 0.0);
+        int id = 1;
+        for (const auto& o : c.opponents) {
+            w.addOpponent(id++, o.first, 0.0, o.second);
+        }
+        AttackBehavior attack(&factory());
+        EXPECT_EQ(c.kickable, attack.isKickable(w.modeling)) << c.agent << " " << c.opponents.size();
+    }
+}
+
+TEST(AttackBehaviorTest, KeepsPlaceUnlessAgreedClosest) {
+    // Until team messages arrive the vote names number 11.
+    TestWorld other(9);
+    other.cycle(1.0);
+    other.setSelf(0.0, 0.0, 0.0);
+    other.setBall(1.0, 0.0);
+    AttackBehavior attack(&factory());
+    attack.behave(other.modeling);
+    EXPECT_TRUE(asWalk(attack.getMovementRequest()));
+    EXPECT_EQ(factory().getNavigateToStaticPosition()->getMovementRequest(), attack.getMovementRequest());
+
+    TestWorld closest(11);
+    closest.cycle(1.0);
+    closest.setSelf(0.0, 0.0, 0.0);
+    closest.setBall(1.0, 0.0);
+    attack.behave(closest.modeling); // no standing opponent: dribbles
+    EXPECT_EQ(factory().getDribbleBall()->getMovementRequest(), attack.getMovementRequest());
+    closest.addOpponent(3, 6.0, 0.0);
+    attack.behave(closest.modeling); // the nearest one far away: kicks at the goal
+    EXPECT_EQ(factory().getKickBehavior()->getMovementRequest(), attack.getMovementRequest());
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "BehaviorTestSupport.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/CircleBall.h"
+#include "decision_making/behavior/KickBehavior.h"
+#include "decision_making/behavior/kick_behavior/KickManager.h"
+#include "decision_making/behavior/kick_behavior/LongDistanceKick.h"
+#include "korvane_lib/math/MathUtils.h"
+
+using behavior_test::asKeyframe;
+using behavior_test::asWalk;
+using behavior_test::PI;
+using behavior_test::rad;
+using behavior_test::TestWorld;
+using decision_making::behavior::BehaviorFactory;
+using decision_making::behavior::CircleBall;
+using decision_making::behavior::KickBehavior;
+using decision_making::behavior::kick_behavior::KickManager;
+using decision_making::behavior::kick_behavior::KickParameters;
+using decision_making::behavior::kick_behavior::LongDistanceKick;
+using korvane_lib::math::MathUtils;
+using korvane_lib::math::Pose2D;
+using korvane_lib::math::Vector2;
+
+namespace {
+
+BehaviorFactory& factory() {
+    static BehaviorFactory instance;
+    return instance;
+}
+
+// The kick position and heading for ball b and target t.
+Pose2D kickPose(const Vector2<double>& b, const Vector2<double>& t) {
+    LongDistanceKick kick;
+    const KickParameters& p = kick.getKickParameters();
+    const double alpha = std::atan2(t.y - b.y, t.x - b.x);
+    const Vector2<double>& r = p.getRelativeSelfPosition();
+    return Pose2D(alpha + p.getSelfOrientation(), b.x + r.x * std::cos(alpha) - r.y * std::sin(alpha),
+                  b.y + r.x * std::sin(alpha) + r.y * std::cos(alpha));
+}
+
+TEST(KickParametersTest, KicksAndTheirPoses) {
+    LongDistanceKick kick;
+    EXPECT_NEAR(-0.162, kick.getKickParameters().getRelativeSelfPosition().x, 0.001);
+    EXPECT_NEAR(0.031, kick.getKickParameters().getRelativeSelfPosition().y, 0.001);
+    EXPECT_NEAR(rad(-25.0) + 0.27, kick.getKickParameters().getSelfOrientation(), 1e-12);
+    EXPECT_EQ("kickLeftLeg", kick.getKeyframeName());
+
+    KickManager manager;
+    for (double distance : {0.0, 3.0, 20.0, 100.0}) {
+        EXPECT_TRUE(std::dynamic_pointer_cast<LongDistanceKick>(manager.getKick(distance, 0.0))) << distance;
+    }
+    EXPECT_EQ(4u, manager.getKicks().size());
+}
+
+TEST(KickBehaviorTest, StatesForTheEdgePoses) {
+    TestWorld w(9);
+    w.cycle(1.0);
+    w.setBall(0.0, 0.0);
+    const Vector2<double> target(10.0, 0.0);
+    const Pose2D p = kickPose(Vector2<double>(0.0, 0.0), target);
+    struct Case {
+        const char* name;
+        Pose2D self;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"far behind", Pose2D(0.0, -3.0, 0.0), KickBehavior::FAR},
+        {"at the kick pose", p, KickBehavior::KICK},
+        {"wrong side", Pose2D(PI, 0.5, 0.0), KickBehavior::WRONG_SIDE},
+        {"on the line, heading off by 1 degree",
+         Pose2D(p.psi + rad(1.0), p.translation.x * 2.5, p.translation.y * 2.5), KickBehavior::FINE_APPROACH},
+        {"on the line, heading within 0.4 degrees",
+         Pose2D(p.psi + rad(0.4), p.translation.x * 2.5, p.translation.y * 2.5), KickBehavior::KICK},
+    };
+    for (const Case& c : cases) {
+        KickBehavior kick(&factory());
+        kick.setTarget(target);
+        w.setSelf(c.self.psi, c.self.translation.x, c.self.translation.y);
+        kick.behave(w.modeling);
+        EXPECT_EQ(c.expected, kick.getState()) << c.name;
+        if (c.expected == KickBehavior::KICK) {
+            ASSERT_TRUE(asKeyframe(kick.getMovementRequest())) << c.name;
+            EXPECT_EQ("kickLeftLeg", asKeyframe(kick.getMovementRequest())->getName());
+            EXPECT_FALSE(asKeyframe(kick.getMovementRequest())->isInverted());
+        } else {
+            EXPECT_TRUE(asWalk(kick.getMovementRequest())) << c.name;
+        }
+    }
+    // Any approach leaves the factory's circling behaviour sized for the kick.
+    EXPECT_NEAR(0.85 * std::hypot(-0.162, 0.031), factory().getCircleBall()->getCircleRadius(), 0.002);
+}
+
+TEST(KickBehaviorTest, AgentStandingOnTheBallDoesNotBreakTheApproach) {
+    TestWorld w(9);
+    w.cycle(1.0);
+    w.setBall(2.0, 1.0);
+    w.setSelf(0.0, 2.0, 1.0);
+    KickBehavior kick(&factory());
+    kick.setTarget(Vector2<double>(2.0, 1.0)); // the target on the ball as well
+    kick.behave(w.modeling);
+    EXPECT_EQ(KickBehavior::WRONG_SIDE, kick.getState());
+    const Pose2D v = asWalk(kick.getMovementRequest())->getVelocity();
+    EXPECT_TRUE(std::isfinite(v.psi) && std::isfinite(v.translation.x) && std::isfinite(v.translation.y));
+}
+
+TEST(KickBehaviorTest, ApproachReachesTheKickPoseAndKicks) {
+    struct Case {
+        Vector2<double> ball;
+        Vector2<double> target;
+        Pose2D start;
+    };
+    const std::vector<Case> cases = {
+        {{0.0, 0.0}, {15.0, 0.0}, Pose2D(0.0, -4.0, 0.0)},      {{0.0, 0.0}, {15.0, 0.0}, Pose2D(PI, 3.0, 0.5)},
+        {{5.0, -3.0}, {15.0, 0.0}, Pose2D(1.0, 2.0, 2.0)},      {{-8.0, 6.0}, {0.0, 0.0}, Pose2D(-2.0, -6.0, 3.0)},
+        {{10.0, 4.0}, {15.0, 0.0}, Pose2D(PI / 2, 11.0, 4.5)},  {{-12.0, -1.0}, {0.0, 0.0}, Pose2D(0.0, -14.0, 0.0)},
+        {{3.0, 3.0}, {-5.0, 8.0}, Pose2D(0.5, 3.3, 3.0)},
+    };
+    for (const Case& c : cases) {
+        TestWorld w(9);
+        w.cycle(1.0);
+        w.setBall(c.ball.x, c.ball.y);
+        w.setSelf(c.start.psi, c.start.translation.x, c.start.translation.y);
+        KickBehavior& kick = *factory().getKickBehavior();
+        kick.setTarget(c.target);
+        const Pose2D goal = kickPose(c.ball, c.target);
+        bool kicked = false;
+        for (int step = 0; step < 6000 && !kicked; ++step) {
+            kick.behave(w.modeling);
+            if (asKeyframe(kick.getMovementRequest())) {
+                kicked = true;
+                EXPECT_EQ("kickLeftLeg", asKeyframe(kick.getMovementRequest())->getName());
+            } else {
+                w.walk(kick.getMovementRequest());
+            }
+        }
+        ASSERT_TRUE(kicked) << c.ball.x << " " << c.ball.y << " from " << c.start.translation.x;
+        const Pose2D s = w.self();
+        // Kicked near the kick position, facing roughly along the kick line.
+        EXPECT_LT((s.translation - goal.translation).length(), 0.35) << c.ball.x << " " << c.ball.y;
+        EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), rad(20.0)) << c.ball.x << " " << c.ball.y;
+        // Behind the ball as seen from the target.
+        const Vector2<double> toTarget = (c.target - c.ball).normalized();
+        const Vector2<double> toSelf = s.translation - c.ball;
+        EXPECT_LT(toTarget.x * toSelf.x + toTarget.y * toSelf.y, 0.0);
+    }
+}
+
+TEST(CircleBallTest, ForwardSidewaysAndTurning) {
+    TestWorld w(9);
+    w.cycle(1.0);
+    CircleBall circle(nullptr, 0.2, 30.0, 0.4);
+    struct Case {
+        const char* name;
+        Vector2<double> ball;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"ahead", {1.0, 0.0}, true}, {"left", {0.0, 1.0}, false}, {"right", {0.0, -1.0}, true}};
+    w.setSelf(0.0, 0.0, 0.0);
+    for (const Case& c : cases) {
+        w.setBall(c.ball.x, c.ball.y);
+        circle.behave(w.modeling);
+        const Pose2D v = asWalk(circle.getMovementRequest())->getVelocity();
+        EXPECT_EQ(c.moves, v.translation.length() > 1e-9) << c.name;
+        if (std::string(c.name) == "ahead") {
+            EXPECT_NEAR(0.9, v.translation.x, 1e-9); // 1.6 m/s asked, the budget allows 0.9
+            EXPECT_NEAR(0.0, v.translation.y, 1e-12);
+        }
+    }
+}
+
+} // namespace
