@@ -88,6 +88,7 @@ TEST_F(Walk, StandingStartPutsTheFeetBelowTheHips) {
     walk.setDesiredVelocity(Pose2D());
     walk.restart();
     walk.update(0.0, joints);
+    EXPECT_DOUBLE_EQ(walk.getTZmp(), std::sqrt(params.zCom / 9.80665));
     EXPECT_DOUBLE_EQ(walk.getTorso().translation.y, -params.ySeparation);
     EXPECT_DOUBLE_EQ(walk.getSwingFoot().translation.y, -2.0 * params.ySeparation);
     EXPECT_NEAR(walk.getOdometry().translation.x, 0.0, 1e-15);
@@ -480,24 +481,4 @@ TEST_F(Walk, ArmsSwingAgainstTheLegs) {
     EXPECT_DOUBLE_EQ(joints.rightShoulderYaw, -0.3490658503988659);
     EXPECT_DOUBLE_EQ(joints.leftArmRoll, -PI / 2);
     EXPECT_DOUBLE_EQ(joints.rightArmRoll, PI / 2);
-}
-
-TEST(WalkConstruction, TheEngineOfItsOwnUsesTheNaoGeometry) {
-    const OmnidirectionalWalkZMPParams params = configuredWalkParams("normal-parameters.json");
-    const RobotPhysicalParameters robot = RobotPhysicalParameters::getNaoPhysicalParameters();
-    InverseKinematics ik(robot);
-    OmnidirectionalWalkZMP given(params, robot, &ik);
-    OmnidirectionalWalkZMP own(params);
-    NaoJoints a, b;
-    for (OmnidirectionalWalkZMP* walk : {&given, &own}) {
-        walk->setDesiredVelocity(Pose2D(0.2, 0.3, 0.05));
-        walk->restart();
-    }
-    for (int i = 0; i < 50; ++i) {
-        given.update(CYCLE, a);
-        own.update(CYCLE, b);
-    }
-    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i)
-        EXPECT_DOUBLE_EQ(a.getValue(static_cast<J>(i)), b.getValue(static_cast<J>(i))) << i;
-    EXPECT_DOUBLE_EQ(given.getTZmp(), std::sqrt(params.zCom / 9.80665));
 }

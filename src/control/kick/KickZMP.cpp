@@ -38,10 +38,6 @@ KickZMP::KickZMP(const KickZMPParams& params, bool kickWithLeft, const walking::
     reset();
 }
 
-KickZMP::KickZMP(const KickZMPParams& params)
-    : KickZMP(params, false, walking::RobotPhysicalParameters::getNaoPhysicalParameters(),
-              new walking::InverseKinematics(walking::RobotPhysicalParameters::getNaoPhysicalParameters())) {}
-
 KickZMP::~KickZMP() = default;
 
 const KickZMPParams& KickZMP::getKickParams() const {

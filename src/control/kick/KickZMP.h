@@ -30,8 +30,6 @@ public:
     // Takes ownership of the inverse kinematics. kickWithLeft false: the right foot kicks.
     KickZMP(const KickZMPParams& params, bool kickWithLeft, const walking::RobotPhysicalParameters& robot,
             walking::InverseKinematics* inverseKinematics);
-    // The right foot kicks, with the standard Nao geometry and an inverse kinematics of its own.
-    explicit KickZMP(const KickZMPParams& params);
     virtual ~KickZMP();
 
     KickZMP(const KickZMP&) = delete;

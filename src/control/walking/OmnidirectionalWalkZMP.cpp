@@ -46,18 +46,12 @@ OmnidirectionalWalkZMP::OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParam
                                                const RobotPhysicalParameters& robot,
                                                InverseKinematics* inverseKinematics)
     : leftSwing(false), torso(), gravity(GRAVITY), stopState(0), params(params),
-      inverseKinematics(inverseKinematics), ownInverseKinematics(), robot(robot), tZmp(0.0), swingStart(),
+      inverseKinematics(inverseKinematics), robot(robot), tZmp(0.0), swingStart(),
       swingEnd(), torsoStart(), torsoEnd(), phaseTime(0.0), desiredVelocity(), stepVelocity(), previousTorso(),
       odometry(), swingFoot() {
     setWalkParams(params);
     restart();
     torso = Pose2D();
-}
-
-OmnidirectionalWalkZMP::OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParams& params)
-    : OmnidirectionalWalkZMP(params, RobotPhysicalParameters::getNaoPhysicalParameters(), nullptr) {
-    ownInverseKinematics.reset(new InverseKinematics(robot));
-    inverseKinematics = ownInverseKinematics.get();
 }
 
 OmnidirectionalWalkZMP::~OmnidirectionalWalkZMP() = default;

@@ -1,7 +1,6 @@
 #ifndef CONTROL_WALKING_OMNIDIRECTIONAL_WALK_ZMP_H
 #define CONTROL_WALKING_OMNIDIRECTIONAL_WALK_ZMP_H
 
-#include <memory>
 #include <string>
 
 #include "control/walking/InverseKinematics.h"
@@ -32,8 +31,6 @@ public:
     // The inverse kinematics is used, not owned.
     OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParams& params, const RobotPhysicalParameters& robot,
                            InverseKinematics* inverseKinematics);
-    // The standard Nao geometry and an inverse kinematics of the engine's own.
-    explicit OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParams& params);
     virtual ~OmnidirectionalWalkZMP();
 
     OmnidirectionalWalkZMP(const OmnidirectionalWalkZMP&) = delete;
@@ -119,7 +116,6 @@ private:
     int stopState;
     OmnidirectionalWalkZMPParams params;
     InverseKinematics* inverseKinematics;
-    std::unique_ptr<InverseKinematics> ownInverseKinematics;
     RobotPhysicalParameters robot;
     double tZmp;
     korvane_lib::math::Pose2D swingStart;
