@@ -10,6 +10,9 @@
 #include "decision_making/behavior/NavigationParams.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
 #include "decision_making/behavior/potential_field_navigation/SoccerPotentialField.h"
+#include "decision_making/behavior/NavigateToStaticPosition.h"
+#include "decision_making/positioning/DelaunayPositioning.h"
+#include "representations/KorvaneConstants.h"
 #include "representations/NavigationParams.h"
 
 using behavior_test::asWalk;
@@ -233,6 +236,33 @@ TEST(FollowLineTest, SidewaysCorrectionTowardTheLine) {
     follow.behave(w.modeling);
     EXPECT_NEAR(-0.4, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
     representations::NavigationParams::normalParams = saved;
+}
+
+} // namespace
+
+namespace {
+
+TEST(NavigateToStaticPositionTest, WalksToTheFormationPlaceOfItsEntry) {
+    decision_making::positioning::DelaunayPositioning positioning(representations::KorvaneConstants::FORMATION_FOLDER);
+    for (int agent : {1, 2, 10, 11}) {
+        TestWorld w(agent);
+        w.cycle(1.0);
+        w.setSelf(0.0, 3.0, 3.0);
+        w.setBall(-4.0, 2.0);
+        // Until the team has agreed a vector each agent's entry is its own number minus one.
+        const auto places = positioning.getTeamPosition(w.modeling);
+        const Vector2<double> goal = sharedFactory().getNavigateToStaticPosition()->computeGoalPoint(w.modeling);
+        EXPECT_NEAR(places[agent - 1].x, goal.x, 1e-12) << agent;
+        EXPECT_NEAR(places[agent - 1].y, goal.y, 1e-12) << agent;
+        sharedFactory().getNavigateToStaticPosition()->behave(w.modeling);
+        EXPECT_TRUE(asWalk(sharedFactory().getNavigateToStaticPosition()->getMovementRequest()));
+    }
+    // A number outside the team has no entry: the agent stays where it is.
+    TestWorld stranger(12);
+    stranger.cycle(1.0);
+    stranger.setSelf(0.0, 3.0, 3.0);
+    const Vector2<double> goal = sharedFactory().getNavigateToStaticPosition()->computeGoalPoint(stranger.modeling);
+    EXPECT_EQ(Vector2<double>(3.0, 3.0), goal);
 }
 
 } // namespace

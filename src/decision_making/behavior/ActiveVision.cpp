@@ -43,8 +43,9 @@ constexpr int PLAYER_OBJECT_TYPE = 3;
 ActiveVision::ActiveVision(BehaviorFactory* factory) : ActiveVision(factory, ACTIVE_VISION_FILE_PATH) {}
 
 ActiveVision::ActiveVision(BehaviorFactory* factory, const std::string& tablePath)
-    : LookBehavior(factory), ballImportance(2.0), currentHeadTilt(0.0), currentHeadPan(0.0), parser(),
+    : LookBehavior(factory), obstacles(), ballImportance(2.0), currentHeadTilt(0.0), currentHeadPan(0.0), parser(),
       firstCycle(true) {
+    obstacles.reserve(22);
     parser.parse(tablePath);
 }
 
@@ -58,30 +59,38 @@ double ActiveVision::headMovementPenalization(double pan, double tilt, double cu
     return std::exp(std::cos(pan - currentPan)) * std::exp(-1.0) * std::exp(-0.5 * (tilt - currentTilt) * (tilt - currentTilt));
 }
 
-double ActiveVision::ballFunction(double pan, double tilt, modeling::Modeling& modeling) {
+Vector3<double> ActiveVision::ballDirection(modeling::Modeling& modeling) {
     modeling::WorldModel& worldModel = modeling.getWorldModel();
     const Pose2D self = worldModel.getSelf().getPosition();
     const Pose2D& ball = worldModel.getBall().getPosition();
-    const double theta = pan + self.psi;
-    const Vector3<double> view(std::cos(tilt) * std::cos(theta), std::cos(tilt) * std::sin(theta), std::sin(tilt));
-    Vector3<double> toBall(ball.translation.x - self.translation.x, ball.translation.y - self.translation.y,
-                           -CAMERA_HEIGHT);
-    const double length = std::sqrt(toBall.x * toBall.x + toBall.y * toBall.y + toBall.z * toBall.z);
-    toBall = toBall / length;
+    const Vector3<double> toBall(ball.translation.x - self.translation.x, ball.translation.y - self.translation.y,
+                                 -CAMERA_HEIGHT);
+    // Never zero: the camera is above the ground.
+    return toBall / std::sqrt(toBall.x * toBall.x + toBall.y * toBall.y + toBall.z * toBall.z);
+}
+
+double ActiveVision::ballTerm(const Vector3<double>& toBall, double gaze, double tilt) {
+    const double c = std::cos(tilt);
+    const Vector3<double> view(c * std::cos(gaze), c * std::sin(gaze), std::sin(tilt));
     const double dot = MathUtils::saturate(view.x * toBall.x + view.y * toBall.y + view.z * toBall.z, -1.0, 1.0);
     const double alpha = std::acos(dot);
     return alpha < BALL_CONE ? std::exp(-alpha) : 0.0;
 }
 
-double ActiveVision::obstaclesPenalization(double pan, double tilt, modeling::Modeling& modeling,
-                                           perception::VisibleObject& player) {
+double ActiveVision::ballFunction(double pan, double tilt, modeling::Modeling& modeling) {
+    return ballTerm(ballDirection(modeling), pan + modeling.getWorldModel().getSelf().getPosition().psi, tilt);
+}
+
+ActiveVision::Obstacle ActiveVision::makeObstacle(modeling::Modeling& modeling, perception::VisibleObject& player) {
     // The seen position is in the agent's root frame (x along its heading), so
     // the bearing relative to the heading is its signed planar angle.
     const Vector3<double> p = player.getPosition();
     const double planar = std::sqrt(p.x * p.x + p.y * p.y);
     const double cameraHeight = modeling.getAgentModel().getFromCameraToRootTransform().translation.z;
-    const double bearing = MathUtils::saturate(std::atan2(p.y, p.x), -PAN_LIMIT, PAN_LIMIT);
-    const double elevation = MathUtils::saturate(std::atan2(p.z - cameraHeight, planar), TILT_MIN_LIMIT, TILT_MAX_LIMIT);
+    Obstacle obstacle;
+    obstacle.bearing = MathUtils::saturate(std::atan2(p.y, p.x), -PAN_LIMIT, PAN_LIMIT);
+    obstacle.elevation =
+        MathUtils::saturate(std::atan2(p.z - cameraHeight, planar), TILT_MIN_LIMIT, TILT_MAX_LIMIT);
     const double topElevation =
         MathUtils::saturate(std::atan2(PLAYER_HEIGHT - cameraHeight, planar), TILT_MIN_LIMIT, TILT_MAX_LIMIT);
 
@@ -90,14 +99,25 @@ double ActiveVision::obstaclesPenalization(double pan, double tilt, modeling::Mo
     const double halfWidth = distance - PLAYER_DEPTH_OFFSET > 0.0
                                  ? std::atan(PLAYER_HALF_WIDTH / (distance - PLAYER_DEPTH_OFFSET))
                                  : M_PI / 2.0;
-    const double edge = MathUtils::saturate(bearing - halfWidth, -PAN_LIMIT, PAN_LIMIT);
-    const double sharpness = 1.0 / std::fmax(std::fabs(edge - bearing), MIN_ANGULAR_WIDTH);
+    const double edge = MathUtils::saturate(obstacle.bearing - halfWidth, -PAN_LIMIT, PAN_LIMIT);
+    obstacle.sharpness = 1.0 / std::fmax(std::fabs(edge - obstacle.bearing), MIN_ANGULAR_WIDTH);
 
-    const double spread = 100.0 * (topElevation - elevation) * (topElevation - elevation);
-    const double variance = spread < 1.0 ? 2.0 : 2.0 * spread * spread;
+    const double spread = 100.0 * (topElevation - obstacle.elevation) * (topElevation - obstacle.elevation);
+    obstacle.variance = spread < 1.0 ? 2.0 : 2.0 * spread * spread;
+    obstacle.distanceFactor = distance / 30.0;
+    return obstacle;
+}
+
+double ActiveVision::obstacleFactor(const Obstacle& obstacle, double pan, double tilt) {
     // exp(k cos x) / exp(k) written as one exponential so that it cannot overflow.
-    const double blocked = std::exp(sharpness * (std::cos(pan - bearing) - 1.0));
-    return std::exp(-(tilt - elevation) * (tilt - elevation) / variance) * (1.0 - blocked) * distance / 30.0;
+    const double blocked = std::exp(obstacle.sharpness * (std::cos(pan - obstacle.bearing) - 1.0));
+    const double dt = tilt - obstacle.elevation;
+    return std::exp(-dt * dt / obstacle.variance) * (1.0 - blocked) * obstacle.distanceFactor;
+}
+
+double ActiveVision::obstaclesPenalization(double pan, double tilt, modeling::Modeling& modeling,
+                                           perception::VisibleObject& player) {
+    return obstacleFactor(makeObstacle(modeling, player), pan, tilt);
 }
 
 void ActiveVision::behave(modeling::Modeling& modeling) {
@@ -114,12 +134,14 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
         currentHeadPan = joints.getValue(representations::NaoJoints::NECK_YAW);
     }
     const Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+    const Vector3<double> toBall = ballDirection(modeling);
 
-    std::vector<perception::VisibleObject*> players;
+    // Everything about the seen players that does not depend on the head pose, once per cycle.
+    obstacles.clear();
     if (perception != nullptr) {
         for (perception::VisibleObject* object : perception->getVisibleObjects()) {
             if (object != nullptr && static_cast<int>(object->getVisibleObjectType()) == PLAYER_OBJECT_TYPE) {
-                players.push_back(object);
+                obstacles.push_back(makeObstacle(modeling, *object));
             }
         }
     }
@@ -130,16 +152,18 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
     const double panStep = M_PI / 32.0;
     for (double tilt = active_vision::ActiveVisionFileParser::INITIAL_TILT;
          tilt <= active_vision::ActiveVisionFileParser::FINAL_TILT; tilt += active_vision::ActiveVisionFileParser::DTILT) {
+        const double tiltMovement = std::exp(-0.5 * (tilt - currentHeadTilt) * (tilt - currentHeadTilt));
         for (double pan = -M_PI; pan <= M_PI; pan += panStep) {
             if (headLimitFunction(pan, tilt) == 0.0) {
                 continue;
             }
-            double cost = parser.getCostValue(self, pan, tilt) *
-                          headMovementPenalization(pan, tilt, currentHeadPan, currentHeadTilt);
-            for (perception::VisibleObject* player : players) {
-                cost *= obstaclesPenalization(pan, tilt, modeling, *player);
+            // The movement factor of headMovementPenalization, its tilt part taken out of the loop.
+            double cost = parser.getCostValue(self, pan, tilt) * std::exp(std::cos(pan - currentHeadPan) - 1.0) *
+                          tiltMovement;
+            for (const Obstacle& obstacle : obstacles) {
+                cost *= obstacleFactor(obstacle, pan, tilt);
             }
-            const double score = ballFunction(pan, tilt, modeling) * ballImportance + cost;
+            const double score = ballTerm(toBall, pan + self.psi, tilt) * ballImportance + cost;
             if (score > bestScore) {
                 bestScore = score;
                 bestPan = pan;

@@ -2,9 +2,11 @@
 #define DECISION_MAKING_BEHAVIOR_ACTIVEVISION_H
 
 #include <string>
+#include <vector>
 
 #include "decision_making/behavior/LookBehavior.h"
 #include "decision_making/behavior/active_vision/ActiveVisionFileParser.h"
+#include "korvane_lib/math/Vector3.h"
 
 namespace perception {
 class VisibleObject;
@@ -45,10 +47,28 @@ public:
 
     const active_vision::ActiveVisionFileParser& getParser() const { return parser; }
 
-private:
+    /** Worth of the ball being in view at this head pose: exp(-angle to the ball) within 45 degrees, else 0. */
     double ballFunction(double pan, double tilt, modeling::Modeling& modeling);
+    /** Factor (0..1) by which a seen player spoils the view at this head pose. */
     double obstaclesPenalization(double pan, double tilt, modeling::Modeling& modeling,
                                  perception::VisibleObject& player);
+
+private:
+    /** What a seen player contributes, independent of the head pose tried. */
+    struct Obstacle {
+        double bearing;
+        double elevation;
+        double variance;
+        double sharpness;
+        double distanceFactor;
+    };
+    static Obstacle makeObstacle(modeling::Modeling& modeling, perception::VisibleObject& player);
+    static double obstacleFactor(const Obstacle& obstacle, double pan, double tilt);
+    /** The unit vector from the camera toward the ball, field frame. */
+    static korvane_lib::math::Vector3<double> ballDirection(modeling::Modeling& modeling);
+    static double ballTerm(const korvane_lib::math::Vector3<double>& toBall, double gaze, double tilt);
+
+    std::vector<Obstacle> obstacles;
 
     double ballImportance;
     double currentHeadTilt;
