@@ -5,6 +5,8 @@
 #include <string>
 
 #include "decision_making/DecisionMaking.h"
+#include "decision_making/RoleStrategy.h"
+#include "decision_making/positioning/role_assignment/MarkingSystem.h"
 
 namespace modeling {
 class Modeling;
@@ -12,18 +14,30 @@ class Modeling;
 
 namespace decision_making {
 
-// Chooses what the agent does each cycle. This version makes no requests:
-// every getter returns an empty pointer, so motion control holds the joints
-// and the action stage writes only joint commands.
+/**
+ * Chooses what the agent does each cycle: stands up when it lies on the
+ * ground; otherwise assigns the team's roles when all ten team-mates are
+ * known, runs the agent's role and keeps its four requests for motion
+ * control and the action stage.
+ *
+ * Construction reads the formation files (for the marking system) and throws
+ * when one is missing or broken. Copies share the role strategy and the
+ * requests.
+ */
 class DecisionMakingImpl : public DecisionMaking {
 public:
-    DecisionMakingImpl() = default;
+    static constexpr int TEAMMATES = 10;
+
+    DecisionMakingImpl();
+    explicit DecisionMakingImpl(std::shared_ptr<RoleStrategy> roleStrategy);
     DecisionMakingImpl(const DecisionMakingImpl&) = default;
     DecisionMakingImpl& operator=(const DecisionMakingImpl&) = default;
     ~DecisionMakingImpl() override = default;
 
     // Run once per cycle after modeling and before motion control.
     void decide(modeling::Modeling& modeling);
+    /** True when the agent lies on the ground; it then asks for the matching stand-up motion. */
+    bool decideFall(modeling::Modeling& modeling);
 
     std::shared_ptr<std::string> getSayMessage() override;
     std::shared_ptr<control::LookRequest> getLookRequest() override;
@@ -31,10 +45,12 @@ public:
     std::shared_ptr<korvane_lib::math::Pose2D> getBeamRequest() override;
 
 private:
-    std::shared_ptr<std::string> sayMessage;
-    std::shared_ptr<control::LookRequest> lookRequest;
+    positioning::role_assignment::MarkingSystem markingSystem;
+    std::shared_ptr<RoleStrategy> roleStrategy;
     std::shared_ptr<control::MovementRequest> movementRequest;
     std::shared_ptr<korvane_lib::math::Pose2D> beamRequest;
+    std::shared_ptr<control::LookRequest> lookRequest;
+    std::shared_ptr<std::string> sayMessage;
 };
 
 } // namespace decision_making

@@ -1,0 +1,218 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DecisionTestSupport.h"
+#include "control/KeyframeRequest.h"
+#include "control/MovementRequest.h"
+#include "control/WalkRequest.h"
+#include "decision_making/DecisionMakingImpl.h"
+#include "decision_making/RoleStrategyImpl.h"
+#include "decision_making/role/AttackingRole.h"
+#include "decision_making/role/DefensiveRole.h"
+#include "decision_making/role/GoalieRole.h"
+#include "representations/NavigationParams.h"
+
+using decision_making::DecisionMakingImpl;
+using decision_making::RoleStrategyImpl;
+using decision_test::ModelingHarness;
+
+namespace {
+
+// Counts how often decision making asks for the role, and hands out a real one.
+class CountingStrategy : public decision_making::RoleStrategy {
+public:
+    decision_making::role::Role* getRole(modeling::Modeling& modeling) override {
+        ++calls;
+        return strategy.getRole(modeling);
+    }
+    int calls = 0;
+    RoleStrategyImpl strategy;
+};
+
+std::string keyframeName(const std::shared_ptr<control::MovementRequest>& request) {
+    auto keyframe = std::dynamic_pointer_cast<control::KeyframeRequest>(request);
+    return keyframe ? keyframe->getName() : "";
+}
+
+// Enough cycles of a steady reading for the filtered acceleration to pass the fall threshold.
+void lie(ModelingHarness& harness, double ax, double ay, double az) {
+    for (int k = 0; k < 15; ++k) {
+        harness.cycle("PlayOn", ax, ay, az);
+    }
+}
+
+} // namespace
+
+TEST(DecisionCycle, FallenAgentAsksForTheMatchingStandUpWithTheHeadStraight) {
+    struct Case {
+        const char* what;
+        double ax, ay;
+        const char* motion;
+    };
+    const std::vector<Case> cases = {
+        {"front", 0.0, -9.81, "standUpFromFront"},
+        {"back", 0.0, 9.81, "standUpFromBack"},
+        {"side", 9.81, 0.0, "moveArmToFallBack"},
+        {"other side", -9.81, 0.0, "moveArmToFallBack"},
+        {"front with a large sideways reading", 9.0, -9.0, "standUpFromFront"},
+    };
+    for (const Case& c : cases) {
+        ModelingHarness harness(5);
+        auto strategy = std::make_shared<CountingStrategy>();
+        DecisionMakingImpl decisionMaking(strategy);
+        lie(harness, c.ax, c.ay, 0.0);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            harness.cycle("PlayOn", c.ax, c.ay, 0.0);
+            decisionMaking.decide(harness.modeling);
+            EXPECT_EQ(keyframeName(decisionMaking.getMovementRequest()), c.motion) << c.what;
+            ASSERT_TRUE(decisionMaking.getLookRequest()) << c.what;
+            EXPECT_DOUBLE_EQ(decisionMaking.getLookRequest()->getPan(), 0.0);
+            EXPECT_DOUBLE_EQ(decisionMaking.getLookRequest()->getTilt(), 0.0);
+            EXPECT_FALSE(decisionMaking.getSayMessage()) << c.what;
+            EXPECT_FALSE(decisionMaking.getBeamRequest()) << c.what;
+            auto keyframe = std::dynamic_pointer_cast<control::KeyframeRequest>(decisionMaking.getMovementRequest());
+            ASSERT_TRUE(keyframe);
+            EXPECT_FALSE(keyframe->isInverted());
+        }
+        // No role while lying: it is created at the first cycle upright.
+        EXPECT_EQ(strategy->calls, 0) << c.what;
+    }
+}
+
+TEST(DecisionCycle, RoleIsFixedAtTheFirstDecisionUpright) {
+    struct Case {
+        int number;
+        const char* role;
+    };
+    // The agreed vector is 0, 1, ..., 10 until team messages arrive: number
+    // 10 holds the attacker's place 9.
+    const std::vector<Case> cases = {{1, "goalie"}, {10, "attacker"}, {2, "defender"}, {9, "defender"}, {11, "defender"}};
+    for (const Case& c : cases) {
+        ModelingHarness harness(c.number);
+        harness.settle("BeforeKickOff");
+        RoleStrategyImpl strategy;
+        decision_making::role::Role* role = strategy.getRole(harness.modeling);
+        ASSERT_NE(role, nullptr);
+        const std::string kind = dynamic_cast<decision_making::role::GoalieRole*>(role)      ? "goalie"
+                                 : dynamic_cast<decision_making::role::AttackingRole*>(role) ? "attacker"
+                                 : dynamic_cast<decision_making::role::DefensiveRole*>(role) ? "defender"
+                                                                                             : "?";
+        EXPECT_EQ(kind, c.role) << c.number;
+        // Later changes of the vector do not change the role.
+        std::vector<int> vector = {0, 9, 9, 9, 9, 9, 9, 9, 9, 0, 9};
+        harness.world().updateMyRoleAssignmentVector(vector);
+        EXPECT_EQ(strategy.getRole(harness.modeling), role) << c.number;
+    }
+    for (int number : {0, 12, -1}) {
+        ModelingHarness harness(number);
+        harness.settle("PlayOn");
+        RoleStrategyImpl strategy;
+        EXPECT_EQ(strategy.getRole(harness.modeling), nullptr) << number;
+        DecisionMakingImpl decisionMaking(std::make_shared<RoleStrategyImpl>());
+        decisionMaking.decide(harness.modeling);
+        EXPECT_FALSE(decisionMaking.getMovementRequest());
+        EXPECT_FALSE(decisionMaking.getBeamRequest());
+    }
+}
+
+TEST(DecisionCycle, GoalkeeperBeamsOnlyWhileTheServerAcceptsIt) {
+    ModelingHarness harness(1);
+    DecisionMakingImpl decisionMaking;
+    decisionMaking = DecisionMakingImpl();  // as the agent does after the first message
+    harness.settle("BeforeKickOff");
+    harness.world().getBall().setRelevant(true);
+    decisionMaking.decide(harness.modeling);
+    ASSERT_TRUE(decisionMaking.getBeamRequest());
+    EXPECT_DOUBLE_EQ(decisionMaking.getBeamRequest()->translation.x, -14.9);
+    EXPECT_FALSE(decisionMaking.getMovementRequest());
+    ASSERT_TRUE(decisionMaking.getLookRequest());
+    // The server has moved on to the kick-off; the world model still reads
+    // "before kick-off" for one cycle, but no beam goes out.
+    harness.cycle("KickOff_Left");
+    harness.world().getBall().setRelevant(true);
+    ASSERT_EQ(harness.world().getPlayMode(), 0);
+    decisionMaking.decide(harness.modeling);
+    EXPECT_FALSE(decisionMaking.getBeamRequest());
+    // After a goal the server accepts beams again.
+    harness.settle("Goal_Right");
+    harness.world().getBall().setRelevant(true);
+    decisionMaking.decide(harness.modeling);
+    EXPECT_TRUE(decisionMaking.getBeamRequest());
+    // The same getter twice in a cycle gives the same request.
+    EXPECT_EQ(decisionMaking.getBeamRequest(), decisionMaking.getBeamRequest());
+}
+
+TEST(DecisionCycle, LostBallTurnsTheAgentOnTheSpot) {
+    for (int number : {1, 6, 10}) {
+        ModelingHarness harness(number);
+        DecisionMakingImpl decisionMaking;
+        harness.settle("BeforeKickOff");
+        harness.world().getBall().setRelevant(false);
+        decisionMaking.decide(harness.modeling);
+        auto walk = std::dynamic_pointer_cast<control::WalkRequest>(decisionMaking.getMovementRequest());
+        ASSERT_TRUE(walk) << number;
+        const double maxTurn = representations::NavigationParams::getNavigationParams(control::walking::NORMAL_PARAMS)->max_vpsi;
+        EXPECT_DOUBLE_EQ(walk->getVelocity().psi, 0.25 * maxTurn);
+        EXPECT_DOUBLE_EQ(walk->getVelocity().translation.x, 0.0);
+        EXPECT_DOUBLE_EQ(walk->getVelocity().translation.y, 0.0);
+        EXPECT_TRUE(decisionMaking.getLookRequest());
+        // Before kick-off the beam stays.
+        EXPECT_TRUE(decisionMaking.getBeamRequest()) << number;
+    }
+}
+
+TEST(DecisionCycle, RolesAreAssignedOnlyWithTheWholeTeamKnown) {
+    ModelingHarness harness(3);
+    DecisionMakingImpl decisionMaking;
+    harness.settle("PlayOn");
+    harness.setBall(0.0, 0.0);
+    harness.world().getBall().setRelevant(true);
+    harness.setSelf(14.0, 9.0);
+    // Nine team-mates, all crowded at the attacker's end: nothing assigned.
+    std::vector<korvane_lib::math::Vector2<double>> crowd(9, korvane_lib::math::Vector2<double>(12.0, -9.0));
+    harness.placeTeammates(crowd);
+    decisionMaking.decide(harness.modeling);
+    std::vector<int> identity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(harness.world().getMyRoleAssignmentVector(), identity);
+    crowd.push_back(korvane_lib::math::Vector2<double>(-14.0, 0.0));
+    harness.placeTeammates(crowd);
+    decisionMaking.decide(harness.modeling);
+    const std::vector<int> assigned = harness.world().getMyRoleAssignmentVector();
+    EXPECT_EQ(assigned[0], 0);
+    EXPECT_NE(assigned, identity);
+}
+
+TEST(DefensiveRole, KicksOnlyWithRoomAroundIt) {
+    struct Case {
+        const char* what;
+        int number;
+        std::vector<std::pair<double, bool>> opponents;  // distance, fallen
+        bool kickable;
+    };
+    const std::vector<Case> cases = {
+        {"nearest standing opponent at 2.5 m", 6, {{2.5, false}}, true},
+        {"nearest standing opponent at 2.49 m", 6, {{2.49, false}}, false},
+        {"number 4 never kicks", 4, {{5.0, false}}, false},
+        {"number 5 never kicks", 5, {{5.0, false}}, false},
+        {"no opponent", 6, {}, false},
+        {"only fallen opponents", 6, {{1.0, true}, {3.0, true}}, false},
+        {"a fallen one nearer does not count", 7, {{1.0, true}, {2.6, false}}, true},
+    };
+    for (const Case& c : cases) {
+        ModelingHarness harness(c.number);
+        harness.settle("PlayOn");
+        decision_making::role::DefensiveRole role;
+        std::vector<std::shared_ptr<representations::OtherPlayer>> records;
+        harness.world().getOpponentsFromSelf().clear();
+        for (const auto& o : c.opponents) {
+            auto record = std::make_shared<representations::OtherPlayer>();
+            record->setIsFallen(o.second);
+            records.push_back(record);
+            harness.world().getOpponentsFromSelf().push_back(std::make_pair(o.first, record.get()));
+        }
+        EXPECT_EQ(role.isKickable(harness.modeling), c.kickable) << c.what;
+    }
+}
