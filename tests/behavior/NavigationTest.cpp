@@ -9,6 +9,7 @@
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigationParams.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
+#include "decision_making/behavior/Say.h"
 #include "decision_making/behavior/potential_field_navigation/SoccerPotentialField.h"
 #include "decision_making/behavior/NavigateToStaticPosition.h"
 #include "decision_making/positioning/DelaunayPositioning.h"
@@ -263,6 +264,61 @@ TEST(NavigateToStaticPositionTest, WalksToTheFormationPlaceOfItsEntry) {
     stranger.setSelf(0.0, 3.0, 3.0);
     const Vector2<double> goal = sharedFactory().getNavigateToStaticPosition()->computeGoalPoint(stranger.modeling);
     EXPECT_EQ(Vector2<double>(3.0, 3.0), goal);
+}
+
+} // namespace
+
+namespace {
+
+// A player-layout team message from sender with the given role vector.
+std::string teamMessage(int sender, const std::vector<int>& roles) {
+    using decision_making::behavior::Say;
+    std::vector<int> bits = Say::intToBits(sender, 4);
+    for (int i = 0; i < 4; ++i) {
+        Say::coordinateToBits(0.0, bits);
+        if (i == 1) {
+            bits.push_back(0); // not fallen
+        }
+    }
+    for (int r : roles) {
+        const std::vector<int> field = Say::intToBits(r, 5);
+        bits.insert(bits.end(), field.begin(), field.end());
+    }
+    const std::vector<int> closest = Say::intToBits(sender, 4);
+    bits.insert(bits.end(), closest.begin(), closest.end());
+    std::string text;
+    Say::bitsToString(bits, text);
+    return text;
+}
+
+TEST(NavigateToStaticPositionTest, MarkingEntryStandsGoalSideOfTheOpponent) {
+    TestWorld w(5);
+    // Team-mates agree that number 5 marks opponent number 5 (entry 15).
+    const std::vector<int> roles = {0, 1, 2, 3, 15, 5, 6, 7, 8, 9, 10};
+    double t = 4.0;
+    for (int sender : {2, 3, 4, 6, 7, 8, 9, 11}) {
+        w.cycle(t, "PlayOn", "(hear Korvane " + std::to_string(t) + " 20 " + teamMessage(sender, roles) + ")");
+        t += 0.02;
+    }
+    w.cycle(t);
+    ASSERT_EQ(15, w.world().getSynchronizedRoleAssignmentVector()[4]);
+
+    w.setSelf(0.0, -2.0, 4.0);
+    w.addOpponent(4, 0.0, 0.0);
+    w.addOpponent(5, 3.0, 2.0);
+    const Vector2<double> goal = sharedFactory().getNavigateToStaticPosition()->computeGoalPoint(w.modeling);
+    const Vector2<double> toGoal = (Vector2<double>(-15.0, 0.0) - Vector2<double>(3.0, 2.0)).normalized();
+    EXPECT_NEAR(3.0 + 1.5 * toGoal.x, goal.x, 1e-9);
+    EXPECT_NEAR(2.0 + 1.5 * toGoal.y, goal.y, 1e-9);
+
+    // The marked opponent off the field, or not known at all: the agent stays where it is.
+    w.cycle(t + 0.02);
+    w.setSelf(0.0, -2.0, 4.0);
+    w.addOpponent(5, 15.2, 2.0);
+    EXPECT_EQ(Vector2<double>(-2.0, 4.0), sharedFactory().getNavigateToStaticPosition()->computeGoalPoint(w.modeling));
+    w.cycle(t + 0.04);
+    w.setSelf(0.0, -2.0, 4.0);
+    EXPECT_EQ(Vector2<double>(-2.0, 4.0), sharedFactory().getNavigateToStaticPosition()->computeGoalPoint(w.modeling));
 }
 
 } // namespace
