@@ -1,63 +1,29 @@
 #include "modeling/state_estimation/BallTracker.h"
 
-#include <cmath>
-
+#include "korvane_lib/signal_processing/ConstantVelocityModel.h"
 #include "perception/VisibleBall.h"
 
 namespace modeling {
 namespace state_estimation {
 
 using korvane_lib::math::Pose2D;
-using korvane_lib::signal_processing::LinearDiscreteStochasticModel;
+using korvane_lib::signal_processing::ConstantVelocityModel;
 using korvane_lib::signal_processing::LinearKalmanFilter;
 
 namespace {
 
-// Constant-velocity model with white acceleration noise of variance 1000;
-// the observation noise is the tracker's own.
-LinearDiscreteStochasticModel makeModel(double dt, double observationNoise) {
-    Eigen::MatrixXd A = Eigen::MatrixXd::Identity(4, 4);
-    A(0, 2) = dt;
-    A(1, 3) = dt;
-    Eigen::MatrixXd B = Eigen::MatrixXd::Zero(4, 2);
-    B(0, 0) = dt * dt / 2.0;
-    B(1, 1) = dt * dt / 2.0;
-    B(2, 0) = dt;
-    B(3, 1) = dt;
-    Eigen::MatrixXd Q = 1000.0 * B * B.transpose();
-    Eigen::MatrixXd C = Eigen::MatrixXd::Zero(2, 4);
-    C(0, 0) = 1.0;
-    C(1, 1) = 1.0;
-    Eigen::MatrixXd W = observationNoise * Eigen::MatrixXd::Identity(2, 2);
-    return LinearDiscreteStochasticModel(A, B, Q, C, W);
-}
-
+// White acceleration noise of the constant-velocity model.
+const double ACCELERATION_VARIANCE = 1000.0;
 const double INITIAL_VARIANCE = 10.0;
 
 } // namespace
 
 BallTracker::BallTracker()
-    : model(makeModel(CYCLE_TIME, 0.8)), maxCyclesWithoutBall(100),
+    : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, 0.8)), maxCyclesWithoutBall(100),
       filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)),
       cyclesWithoutBall(0), lost(true) {}
 
-void BallTracker::changeFrame(const Pose2D& odometry) {
-    // Rotation by -psi for position and velocity; the step is subtracted
-    // after the rotation.
-    const double c = std::cos(odometry.psi);
-    const double s = std::sin(odometry.psi);
-    Eigen::Matrix4d R = Eigen::Matrix4d::Zero();
-    R(0, 0) = c;
-    R(0, 1) = s;
-    R(1, 0) = -s;
-    R(1, 1) = c;
-    R(2, 2) = c;
-    R(2, 3) = s;
-    R(3, 2) = -s;
-    R(3, 3) = c;
-    Eigen::Vector4d t(-odometry.translation.x, -odometry.translation.y, 0.0, 0.0);
-    filter.referentialChange(R, t);
-}
+void BallTracker::changeFrame(const Pose2D& odometry) { ConstantVelocityModel::changeFrame(filter, odometry); }
 
 void BallTracker::update(double /*time*/, const Pose2D& odometry, perception::VisibleBall* ball,
                          Pose2D& /*selfPose*/) {

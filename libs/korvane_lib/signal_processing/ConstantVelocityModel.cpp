@@ -1,0 +1,43 @@
+#include "korvane_lib/signal_processing/ConstantVelocityModel.h"
+
+#include <cmath>
+
+namespace korvane_lib {
+namespace signal_processing {
+
+LinearDiscreteStochasticModel ConstantVelocityModel::create(double dt, double accelerationVariance,
+                                                            double observationVariance) {
+    Eigen::MatrixXd A = Eigen::MatrixXd::Identity(4, 4);
+    A(0, 2) = dt;
+    A(1, 3) = dt;
+    Eigen::MatrixXd B = Eigen::MatrixXd::Zero(4, 2);
+    B(0, 0) = dt * dt / 2.0;
+    B(1, 1) = dt * dt / 2.0;
+    B(2, 0) = dt;
+    B(3, 1) = dt;
+    Eigen::MatrixXd Q = accelerationVariance * B * B.transpose();
+    Eigen::MatrixXd C = Eigen::MatrixXd::Zero(2, 4);
+    C(0, 0) = 1.0;
+    C(1, 1) = 1.0;
+    Eigen::MatrixXd W = observationVariance * Eigen::MatrixXd::Identity(2, 2);
+    return LinearDiscreteStochasticModel(A, B, Q, C, W);
+}
+
+void ConstantVelocityModel::changeFrame(KalmanFilter &filter, const math::Pose2D &odometry) {
+    const double c = std::cos(odometry.psi);
+    const double s = std::sin(odometry.psi);
+    Eigen::Matrix4d R = Eigen::Matrix4d::Zero();
+    R(0, 0) = c;
+    R(0, 1) = s;
+    R(1, 0) = -s;
+    R(1, 1) = c;
+    R(2, 2) = c;
+    R(2, 3) = s;
+    R(3, 2) = -s;
+    R(3, 3) = c;
+    Eigen::Vector4d t(-odometry.translation.x, -odometry.translation.y, 0.0, 0.0);
+    filter.referentialChange(R, t);
+}
+
+} // namespace signal_processing
+} // namespace korvane_lib

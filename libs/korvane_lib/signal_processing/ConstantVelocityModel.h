@@ -1,0 +1,37 @@
+#ifndef KORVANE_LIB_SIGNAL_PROCESSING_CONSTANTVELOCITYMODEL_H
+#define KORVANE_LIB_SIGNAL_PROCESSING_CONSTANTVELOCITYMODEL_H
+
+#include "korvane_lib/math/Pose2D.h"
+#include "korvane_lib/signal_processing/KalmanFilter.h"
+#include "korvane_lib/signal_processing/LinearDiscreteStochasticModel.h"
+
+namespace korvane_lib {
+namespace signal_processing {
+
+/**
+ * Constant-velocity motion of a point on the ground plane, the model shared
+ * by the trackers of moving objects: state (px, py, vx, vy), input the
+ * acceleration (ax, ay), observation the position (px, py).
+ */
+class ConstantVelocityModel {
+public:
+    /**
+     * The model over one step of dt seconds, with white acceleration noise of
+     * the given variance and an observation noise of the given variance on
+     * each position coordinate.
+     */
+    static LinearDiscreteStochasticModel create(double dt, double accelerationVariance,
+                                                double observationVariance);
+
+    /**
+     * Carries the filter's estimate into the frame reached by moving by
+     * odometry: position and velocity are rotated by -psi, then the step is
+     * subtracted from the position.
+     */
+    static void changeFrame(KalmanFilter &filter, const math::Pose2D &odometry);
+};
+
+} // namespace signal_processing
+} // namespace korvane_lib
+
+#endif
