@@ -1,10 +1,5 @@
 #include "decision_making/behavior/OpponentFreeKickSetPlay.h"
 
-#include "decision_making/behavior/BehaviorFactory.h"
-#include "modeling/AgentModel.h"
-#include "modeling/Modeling.h"
-#include "modeling/WorldModel.h"
-
 namespace decision_making {
 namespace behavior {
 
@@ -15,11 +10,7 @@ OpponentFreeKickSetPlay::OpponentFreeKickSetPlay(BehaviorFactory* factory) : Set
 OpponentFreeKickSetPlay::~OpponentFreeKickSetPlay() = default;
 
 void OpponentFreeKickSetPlay::behave(modeling::Modeling& modeling) {
-    if (modeling.getWorldModel().selfIsClosestToBall()) {
-        goToBarrierPositioning(modeling);
-    } else {
-        goToDelaunayPositioning(modeling);
-    }
+    blockOrKeepPlace(modeling);
 }
 
 } // namespace behavior

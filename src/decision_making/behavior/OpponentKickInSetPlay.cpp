@@ -1,10 +1,5 @@
 #include "decision_making/behavior/OpponentKickInSetPlay.h"
 
-#include "decision_making/behavior/BehaviorFactory.h"
-#include "modeling/AgentModel.h"
-#include "modeling/Modeling.h"
-#include "modeling/WorldModel.h"
-
 namespace decision_making {
 namespace behavior {
 
@@ -15,11 +10,7 @@ OpponentKickInSetPlay::OpponentKickInSetPlay(BehaviorFactory* factory) : SetPlay
 OpponentKickInSetPlay::~OpponentKickInSetPlay() = default;
 
 void OpponentKickInSetPlay::behave(modeling::Modeling& modeling) {
-    if (modeling.getWorldModel().selfIsClosestToBall()) {
-        goToBarrierPositioning(modeling);
-    } else {
-        goToDelaunayPositioning(modeling);
-    }
+    blockOrKeepPlace(modeling);
 }
 
 } // namespace behavior

@@ -15,13 +15,8 @@ OwnFreeKickSetPlay::OwnFreeKickSetPlay(BehaviorFactory* factory) : SetPlay(facto
 OwnFreeKickSetPlay::~OwnFreeKickSetPlay() = default;
 
 void OwnFreeKickSetPlay::behave(modeling::Modeling& modeling) {
-    modeling::WorldModel& worldModel = modeling.getWorldModel();
-    if (worldModel.selfIsClosestToBall()) {
-        const korvane_lib::math::Vector3<double> goal = worldModel.getTheirGoalPosition();
-        kickToward(modeling, korvane_lib::math::Vector2<double>(goal.x, goal.y));
-    } else {
-        goToDelaunayPositioning(modeling);
-    }
+    const korvane_lib::math::Vector3<double> goal = modeling.getWorldModel().getTheirGoalPosition();
+    kickOrKeepPlace(modeling, korvane_lib::math::Vector2<double>(goal.x, goal.y));
 }
 
 } // namespace behavior

@@ -151,6 +151,22 @@ void SetPlay::kickToward(modeling::Modeling& modeling, Vector2<double> target) {
     movementRequest = kick->getMovementRequest();
 }
 
+void SetPlay::blockOrKeepPlace(modeling::Modeling& modeling) {
+    if (modeling.getWorldModel().selfIsClosestToBall()) {
+        goToBarrierPositioning(modeling);
+    } else {
+        goToDelaunayPositioning(modeling);
+    }
+}
+
+void SetPlay::kickOrKeepPlace(modeling::Modeling& modeling, Vector2<double> target) {
+    if (modeling.getWorldModel().selfIsClosestToBall()) {
+        kickToward(modeling, target);
+    } else {
+        goToDelaunayPositioning(modeling);
+    }
+}
+
 void SetPlay::goToDelaunayPositioning(modeling::Modeling& modeling) {
     NavigateToStaticPosition* navigate = factory->getNavigateToStaticPosition();
     navigate->behave(modeling);

@@ -47,6 +47,16 @@ public:
     void goToTheirKickOffPositioning(modeling::Modeling& modeling);
 
 protected:
+    /**
+     * The restart of an opponent: the player closest to the ball stands
+     * between it and the own goal, the others walk to their places.
+     */
+    void blockOrKeepPlace(modeling::Modeling& modeling);
+    /**
+     * An own restart: the player closest to the ball kicks it toward the
+     * point (field frame), the others walk to their places.
+     */
+    void kickOrKeepPlace(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target);
     /** Approach the ball and kick it toward the point (field frame). */
     void kickToward(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target);
     void goToPosition(modeling::Modeling& modeling, const korvane_lib::math::Pose2D& target);
