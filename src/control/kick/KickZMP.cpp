@@ -3,32 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/walking/ZMPGait.h"
 #include "korvane_lib/math/MathUtils.h"
 
 using korvane_lib::math::MathUtils;
 
 namespace control {
 namespace kick {
-
-namespace {
-
-const double PI = 3.14159265358979323846;
-
-// See the walk: keeps exp() finite for a zero or tiny height, where the centre
-// of mass then follows the zero-moment point.
-const double MIN_TIME_CONSTANT_FRACTION = 1.0 / 50.0;
-
-double sinhc(double u) {
-    return std::fabs(u) < 1e-8 ? 1.0 : std::sinh(u) / u;
-}
-
-double armAngle(double factor, double x, double armLength) {
-    if (!(armLength > 0.0))
-        return PI / 2.0;
-    return PI / 2.0 - std::asin(MathUtils::clamp(factor * x / armLength, -1.0, 1.0));
-}
-
-} // namespace
 
 KickZMP::KickZMP(const KickZMPParams& params, bool kickWithLeft, const walking::RobotPhysicalParameters& robot,
                  walking::InverseKinematics* inverseKinematics)
@@ -90,12 +71,7 @@ double KickZMP::computeKickFrac(double f) const {
 }
 
 double KickZMP::computeTakeFrac(double f) const {
-    const double r = ratio;
-    if (f < r)
-        return 0.0;
-    if (f < 1.0 - r)
-        return (1.0 - std::cos(PI * (f - r) / (1.0 - 2.0 * r))) / 2.0;
-    return 1.0;
+    return walking::ZMPGait::cosineRamp(f, ratio);
 }
 
 double KickZMP::getPhaseDuration(int p) const {
@@ -123,26 +99,7 @@ double KickZMP::getCoM(double ph) const {
     if (!(T > 0.0))
         return ySep;
     const double T1 = params.moveZmpDuration;
-    const double tz = std::max(tZmp, T * MIN_TIME_CONSTANT_FRACTION);
-    const double ET = std::exp(T / tz);
-    // tz * m1 * sinh(-T1 / tz) and tz * m2 * sinh(T1 / tz) with m1 = -ySep / T1 and
-    // m2 = ySep / T1, in a form whose limit for T1 = 0 is finite.
-    const double c1 = ySep * sinhc(T1 / tz);
-    const double c2 = ySep * sinhc(T1 / tz);
-    const double aN = (c1 * ET - c2) / (ET - 1.0 / ET);
-    const double aP = (c2 - c1 / ET) / (ET - 1.0 / ET);
-
-    double y = aP * std::exp(T * ph / tz) + aN * std::exp(-T * ph / tz);
-    if (T1 > 0.0) {
-        const double b = T1 / T;
-        const double m1 = -ySep / T1;
-        const double m2 = ySep / T1;
-        if (ph < b)
-            y += m1 * T * (ph - b) - m1 * tz * std::sinh(T * (ph - b) / tz);
-        else if (ph > 1.0 - b)
-            y += m2 * T * (ph - (1.0 - b)) - m2 * tz * std::sinh(T * (ph - (1.0 - b)) / tz);
-    }
-    return y;
+    return walking::ZMPGait::centerOfMass(ph, T, T1, T1 / T, tZmp, ySep, ySep);
 }
 
 void KickZMP::update(double dt, representations::NaoJoints& joints) {
@@ -206,8 +163,8 @@ void KickZMP::update(double dt, representations::NaoJoints& joints) {
 
     // The arm opposite the kicking leg swings with it, the other against it.
     const double fa = params.armsCompensationFactor;
-    const double opposite = armAngle(fa, footX, robot.armLength);
-    const double sameSide = armAngle(fa, -footX, robot.armLength);
+    const double opposite = walking::ZMPGait::armAngle(fa, footX, robot.armLength);
+    const double sameSide = walking::ZMPGait::armAngle(fa, -footX, robot.armLength);
     if (kickWithLeft) {
         joints.rightShoulderPitch = opposite;
         joints.leftShoulderPitch = sameSide;

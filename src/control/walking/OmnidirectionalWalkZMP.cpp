@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/walking/ZMPGait.h"
 #include "korvane_lib/math/MathUtils.h"
 
 using korvane_lib::math::MathUtils;
@@ -22,23 +23,6 @@ const double MAX_FORWARD_CHANGE_FAST = static_cast<double>(0.1f);
 const double FAST_FORWARD_SPEED = 0.8;
 const double MAX_SIDEWAYS_CHANGE = 0.1;
 const double MAX_TURN_CHANGE = 60.0 * PI / 180.0;
-
-// The pendulum is evaluated with a time constant of at least this fraction of
-// the period. Real parameter sets are far above it (about 0.7 of the period);
-// it keeps exp() finite when the height is zero or tiny, where the centre of
-// mass then simply follows the zero-moment point.
-const double MIN_TIME_CONSTANT_FRACTION = 1.0 / 50.0;
-
-// sinh(u) / u, 1 at u = 0.
-double sinhc(double u) {
-    return std::fabs(u) < 1e-8 ? 1.0 : std::sinh(u) / u;
-}
-
-double armAngle(double factor, double x, double armLength) {
-    if (!(armLength > 0.0))
-        return PI / 2.0;
-    return PI / 2.0 - std::asin(MathUtils::clamp(factor * x / armLength, -1.0, 1.0));
-}
 
 } // namespace
 
@@ -116,12 +100,7 @@ Pose2D OmnidirectionalWalkZMP::poseGlobal(const Pose2D& p, const Pose2D& f) {
 }
 
 double OmnidirectionalWalkZMP::swingFraction(double ph) const {
-    const double a = params.doubleSupportRatio / 2.0;
-    if (ph < a)
-        return 0.0;
-    if (ph < 1.0 - a)
-        return (1.0 - std::cos(PI * (ph - a) / (1.0 - 2.0 * a))) / 2.0;
-    return 1.0;
+    return ZMPGait::cosineRamp(ph, params.doubleSupportRatio / 2.0);
 }
 
 double OmnidirectionalWalkZMP::liftFraction(double ph) const {
@@ -162,28 +141,7 @@ double OmnidirectionalWalkZMP::getCoM(double ph, double start, double end) const
     if (!(T > 0.0))
         return start;
     const double a = params.doubleSupportRatio / 2.0;
-    const double T1 = a * T;
-    const double tz = std::max(tZmp, T * MIN_TIME_CONSTANT_FRACTION);
-    const double ET = std::exp(T / tz);
-
-    // tz * m1 * sinh(-T1 / tz) with m1 = -start / T1, written so that a zero
-    // double-support time (an instantaneous shift of the zero-moment point) is
-    // its limit instead of 0 / 0; the same for c2 with m2 = end / T1.
-    const double c1 = start * sinhc(T1 / tz);
-    const double c2 = end * sinhc(T1 / tz);
-    const double aP = (c2 - c1 / ET) / (ET - 1.0 / ET);
-    const double aN = (c1 * ET - c2) / (ET - 1.0 / ET);
-
-    double com = aP * std::exp(ph * T / tz) + aN * std::exp(-ph * T / tz);
-    if (T1 > 0.0) {
-        const double m1 = -start / T1;
-        const double m2 = end / T1;
-        if (ph < a)
-            com += m1 * T * (ph - a) - m1 * tz * std::sinh(T * (ph - a) / tz);
-        else if (ph > 1.0 - a)
-            com += m2 * T * (ph - (1.0 - a)) - m2 * tz * std::sinh(T * (ph - (1.0 - a)) / tz);
-    }
-    return com;
+    return ZMPGait::centerOfMass(ph, T, a * T, a, tZmp, start, end);
 }
 
 void OmnidirectionalWalkZMP::computeTorsoToAttainCoM(double ph, double comX, double comY,
@@ -210,8 +168,8 @@ void OmnidirectionalWalkZMP::computeTorsoToAttainCoM(double ph, double comX, dou
     // Each arm swings against the opposite leg, which cancels part of the yaw
     // moment of the swinging leg.
     const double f = params.armsCompensationFactor;
-    joints.leftShoulderPitch = armAngle(f, right.translation.x, robot.armLength);
-    joints.rightShoulderPitch = armAngle(f, left.translation.x, robot.armLength);
+    joints.leftShoulderPitch = ZMPGait::armAngle(f, right.translation.x, robot.armLength);
+    joints.rightShoulderPitch = ZMPGait::armAngle(f, left.translation.x, robot.armLength);
     joints.leftShoulderYaw = DEFAULT_LEFT_SHOULDER_YAW_OFFSET;
     joints.rightShoulderYaw = -DEFAULT_LEFT_SHOULDER_YAW_OFFSET;
     joints.leftArmRoll = DEFAULT_LEFT_ARM_ROLL_OFFSET;
