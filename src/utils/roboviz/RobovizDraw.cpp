@@ -108,29 +108,24 @@ unsigned char* RobovizDraw::newLine(const float* start, const float* end, float 
 
 unsigned char* RobovizDraw::newPoint(const float* position, float size, const float* color,
                                      const std::string* setName, int* bufSize) {
-    *bufSize = 2 + 4 * NUMBER_LENGTH + 3 + textLength(setName);
-    unsigned char* buf = new unsigned char[*bufSize];
-    unsigned char* p = buf;
-    p += writeCharToBuf(p, 1);
-    p += writeCharToBuf(p, 2);
-    for (int i = 0; i < 3; ++i)
-        p += writeFloatToBuf(p, position[i]);
-    p += writeFloatToBuf(p, size);
-    p += writeColorToBuf(p, color, 3);
-    writeStringToBuf(p, setName);
-    return buf;
+    return newPositionedShape(2, position, size, color, setName, bufSize);
 }
 
 unsigned char* RobovizDraw::newSphere(const float* position, float radius, const float* color,
                                       const std::string* setName, int* bufSize) {
+    return newPositionedShape(3, position, radius, color, setName, bufSize);
+}
+
+unsigned char* RobovizDraw::newPositionedShape(unsigned char shape, const float* position, float extent,
+                                               const float* color, const std::string* setName, int* bufSize) {
     *bufSize = 2 + 4 * NUMBER_LENGTH + 3 + textLength(setName);
     unsigned char* buf = new unsigned char[*bufSize];
     unsigned char* p = buf;
     p += writeCharToBuf(p, 1);
-    p += writeCharToBuf(p, 3);
+    p += writeCharToBuf(p, shape);
     for (int i = 0; i < 3; ++i)
         p += writeFloatToBuf(p, position[i]);
-    p += writeFloatToBuf(p, radius);
+    p += writeFloatToBuf(p, extent);
     p += writeColorToBuf(p, color, 3);
     writeStringToBuf(p, setName);
     return buf;

@@ -47,6 +47,9 @@ public:
 
 private:
     static int textLength(const std::string* text);
+    // A point (shape 2) or a sphere (shape 3): position, size or radius, colour, set name.
+    unsigned char* newPositionedShape(unsigned char shape, const float* position, float extent, const float* color,
+                                      const std::string* setName, int* bufSize);
 };
 
 } // namespace roboviz
