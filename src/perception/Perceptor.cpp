@@ -272,7 +272,12 @@ double Perceptor::toDoubleLenient(std::string_view word) {
     }
     // strtod needs a terminated text of the word alone: reading in place
     // would run on into the next word after an empty or blank-only word.
+    // An empty word may have no storage at all ("(ax)" has no value word),
+    // and memcpy must not be handed a null source even for no bytes.
     char buffer[64];
+    if (word.empty()) {
+        return 0.0;
+    }
     if (word.size() < sizeof(buffer)) {
         std::memcpy(buffer, word.data(), word.size());
         buffer[word.size()] = '\0';
