@@ -157,20 +157,7 @@ Vector2<double> Line2D::getIntersection(Line2D other) const {
 }
 
 double Line2D::getMyAngleWith(Line2D other) const {
-    const bool thisVertical = std::fabs(a) <= VERTICAL_EPSILON;
-    const bool otherVertical = std::fabs(other.a) <= VERTICAL_EPSILON;
-    if (thisVertical && otherVertical) {
-        return 0.0;
-    }
-    if (thisVertical) {
-        return std::atan(std::fabs(other.a / other.b));
-    }
-    if (otherVertical) {
-        return std::atan(std::fabs(a / b));
-    }
-    const double m1 = -b / a;
-    const double m2 = -other.b / other.a;
-    return std::fabs(std::atan(std::fabs(m2 - m1) / (m1 * m2 + 1.0)));
+    return std::fabs(getAngleToLine(other));
 }
 
 double Line2D::getAngleToLine(Line2D other) const {
