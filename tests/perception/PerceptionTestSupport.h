@@ -2,37 +2,23 @@
 #define TESTS_PERCEPTION_PERCEPTIONTESTSUPPORT_H
 
 #include <cmath>
-#include <fstream>
+#include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "perception/AgentPerception.h"
-#include "perception/PerceptorFactory.h"
+#include "TestSupport.h"
 #include "utils/parser/Parser.h"
 #include "utils/parser/ParserTreeNode.h"
 
 namespace perception_test {
 
-constexpr double PI = 3.14159265358979323846;
+using test_support::PI;
 
 inline double rad(double degrees) {
     return degrees * PI / 180.0;
 }
 
-// The steps of Perception::perceive on a message text.
-struct Pipeline {
-    utils::parser::Parser parser;
-    perception::PerceptorFactory factory;
-    perception::AgentPerception record;
-
-    void perceive(const std::string& message) {
-        std::unique_ptr<utils::parser::ParserTreeNode> root(parser.parseMessage(message));
-        factory.update(*root);
-        record.update(factory.getPerceptors());
-    }
-};
+using test_support::Pipeline;
 
 // A parsed message that keeps its tree alive; node(i) is the i-th top-level expression.
 struct ParsedMessage {
@@ -45,21 +31,7 @@ struct ParsedMessage {
     utils::parser::ParserTreeNode& node(std::size_t i = 0) { return *root->children.at(i); }
 };
 
-inline std::vector<std::string> readLines(const std::string& fixture) {
-    const std::string path = std::string(KORVANE_TEST_DATA_DIR) + "/server/" + fixture;
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
+using test_support::readLines;
 
 } // namespace perception_test
 
