@@ -1,7 +1,6 @@
 #include "modeling/BallModel.h"
 
-#include <cmath>
-
+#include "modeling/TrackedObjectEstimate.h"
 #include "perception/VisibleBall.h"
 
 namespace modeling {
@@ -18,19 +17,7 @@ void BallModel::update(double time, perception::VisibleBall* seen, Pose2D& odome
         tracker.update(trackerStep, odometry);
     }
 
-    const Pose2D local = tracker.getPosition();
-    const Pose2D localVelocity = tracker.getVelocity();
-    const double c = std::cos(selfPose.psi);
-    const double s = std::sin(selfPose.psi);
-    const double lx = local.translation.x;
-    const double ly = local.translation.y;
-    const double vx = localVelocity.translation.x;
-    const double vy = localVelocity.translation.y;
-    ball.setLocalPosition(Pose2D(0.0, lx, ly));
-    ball.setLocalVelocity(Pose2D(0.0, vx, vy));
-    ball.setPosition(Pose2D(selfPose.psi, selfPose.translation.x + lx * c - ly * s,
-                            selfPose.translation.y + lx * s + ly * c));
-    ball.setVelocity(Pose2D(0.0, vx * c - vy * s, vx * s + vy * c));
+    TrackedObjectEstimate::store(ball, tracker, selfPose);
     ball.setRelevant(!tracker.hasLostBall());
     lastUpdateTime = time;
 }

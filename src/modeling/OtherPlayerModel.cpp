@@ -1,8 +1,8 @@
 #include "modeling/OtherPlayerModel.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "modeling/TrackedObjectEstimate.h"
 #include "perception/VisiblePlayer.h"
 
 namespace modeling {
@@ -21,19 +21,7 @@ void OtherPlayerModel::update(double time, perception::VisiblePlayer* seen, Pose
         tracker.update(trackerStep, odometry);
     }
 
-    const Pose2D local = tracker.getPosition();
-    const Pose2D localVelocity = tracker.getVelocity();
-    const double c = std::cos(selfPose.psi);
-    const double s = std::sin(selfPose.psi);
-    const double lx = local.translation.x;
-    const double ly = local.translation.y;
-    const double vx = localVelocity.translation.x;
-    const double vy = localVelocity.translation.y;
-    player.setLocalPosition(Pose2D(0.0, lx, ly));
-    player.setLocalVelocity(Pose2D(0.0, vx, vy));
-    player.setPosition(Pose2D(selfPose.psi, selfPose.translation.x + lx * c - ly * s,
-                              selfPose.translation.y + lx * s + ly * c));
-    player.setVelocity(Pose2D(0.0, vx * c - vy * s, vx * s + vy * c));
+    TrackedObjectEstimate::store(player, tracker, selfPose);
     // setPosition marks the record relevant; the tracker decides.
     player.setRelevant(!tracker.hasLostPlayer());
     lastUpdateTime = time;
