@@ -1,5 +1,6 @@
 #include "perception/Perceptor.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,17 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseName) {
         }
     }
     return true;
+}
+
+// The server writes plain decimals only. "nan", "inf" or a value past the
+// range of a double is damaged text, and once taken in it would stay in
+// every filter and estimate that ever averages it in (one such acceleration
+// would switch off fall detection for good): the expression is dropped.
+double finiteOrThrow(double value) {
+    if (!std::isfinite(value)) {
+        throw MalformedExpression("number that is not finite");
+    }
+    return value;
 }
 
 } // namespace
@@ -258,7 +270,7 @@ double Perceptor::toDoubleStrict(std::string_view word) {
     if (readPlainDecimal(word, value)) {
         return value;
     }
-    return boost::lexical_cast<double>(word.data(), word.size());
+    return finiteOrThrow(boost::lexical_cast<double>(word.data(), word.size()));
 }
 
 int Perceptor::toIntStrict(std::string_view word) {
@@ -281,10 +293,10 @@ double Perceptor::toDoubleLenient(std::string_view word) {
     if (word.size() < sizeof(buffer)) {
         std::memcpy(buffer, word.data(), word.size());
         buffer[word.size()] = '\0';
-        return std::strtod(buffer, nullptr);
+        return finiteOrThrow(std::strtod(buffer, nullptr));
     }
     const std::string copy(word);
-    return std::strtod(copy.c_str(), nullptr);
+    return finiteOrThrow(std::strtod(copy.c_str(), nullptr));
 }
 
 std::string_view Perceptor::valueOf(std::string_view text) {

@@ -88,11 +88,17 @@ protected:
     static std::size_t splitAtBlanks(std::string_view text, std::string_view* words,
                                      std::size_t maxWords);
 
-    /** The whole word as a double; boost::bad_lexical_cast when it is not one. */
+    /**
+     * The whole word as a double; boost::bad_lexical_cast when it is not one,
+     * MalformedExpression when it is not finite.
+     */
     static double toDoubleStrict(std::string_view word);
     /** The whole word as an int; boost::bad_lexical_cast when it is not one. */
     static int toIntStrict(std::string_view word);
-    /** The longest numeric prefix of the word as strtod reads it; 0 when there is none. */
+    /**
+     * The longest numeric prefix of the word as strtod reads it; 0 when there
+     * is none; MalformedExpression when it is not finite.
+     */
     static double toDoubleLenient(std::string_view word);
 
     /**

@@ -1,5 +1,5 @@
-// Numbers in server messages that the server itself never writes: value
-// words that are missing altogether.
+// Numbers in server messages that the server itself never writes: words
+// that are not finite, and value words that are missing altogether.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +38,45 @@ void expectFiniteRecord(perception::AgentPerception& record, const std::string& 
     for (perception::VisibleObject* object : record.getVisibleObjects()) {
         EXPECT_TRUE(finite(object->getPosition()));
     }
+}
+
+TEST(NetworkNumbers, NonFiniteWordsDropTheirExpression) {
+    const std::vector<std::string> words = {"nan", "-nan", "NaN", "inf", "-inf", "Infinity", "1e309", "-1e400"};
+    const std::vector<std::string> shapes = {
+        "(time (now #))",
+        "(GS (t #) (pm PlayOn))",
+        "(ACC (n torso) (a 0 # 9.81))",
+        "(GYR (n torso) (rt # 0 0))",
+        "(HJ (n hj1) (ax #))",
+        "(FRP (n lf) (c 0 0 #) (f 0 0 10))",
+        "(FRP (n lf) (c 0 0 0) (f 0 # 10))",
+        "(AgentState (temp #) (battery 100))",
+        "(hear Korvane # self ABC)",
+        "(hear Korvane 12.0 # ABC)",
+        "(See (B (pol # 0 0)))",
+        "(See (F1L (pol 1 # 0)))",
+        "(See (P (team Korvane) (id 2) (head (pol 1 0 #))))",
+    };
+    for (const std::string& word : words) {
+        for (const std::string& shape : shapes) {
+            std::string message = shape;
+            message.replace(message.find('#'), 1, word);
+            perception_test::Pipeline pipeline;
+            pipeline.perceive("(time (now 10))(GS (t 1) (pm PlayOn))(ACC (n torso) (a 0 0 9.81))");
+            pipeline.perceive(message);
+            expectFiniteRecord(pipeline.record, message);
+            // What the dropped expression would have replaced stays as it was.
+            EXPECT_EQ(pipeline.record.getGlobalTime(), 10.0) << message;
+            EXPECT_EQ(pipeline.record.getTorsoAcceleration().z, 9.81) << message;
+        }
+    }
+}
+
+TEST(NetworkNumbers, HugeFiniteValuesAreStillRead) {
+    perception_test::Pipeline pipeline;
+    pipeline.perceive("(time (now 1e308))(ACC (n torso) (a -1e308 0 4.9e-324))");
+    EXPECT_EQ(pipeline.record.getGlobalTime(), 1e308);
+    EXPECT_EQ(pipeline.record.getTorsoAcceleration().x, -1e308);
 }
 
 // A value expression without its word has no text behind it at all; it

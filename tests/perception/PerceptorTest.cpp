@@ -290,23 +290,23 @@ TEST(NumberConversion, SameAsLexicalCastAndStrtod) {
         } catch (const boost::bad_lexical_cast&) {
             strictFails = true;
         }
+        // Words that convert to no finite value are refused whichever way
+        // they are read.
         if (strictFails) {
             EXPECT_THROW(GlobalTimePerceptor{time.node()}, boost::bad_lexical_cast) << word;
+        } else if (!std::isfinite(strict)) {
+            EXPECT_THROW(GlobalTimePerceptor{time.node()}, perception::MalformedExpression) << word;
         } else {
             const double decoded = GlobalTimePerceptor(time.node()).getGlobalTime();
-            if (std::isnan(strict)) {
-                EXPECT_TRUE(std::isnan(decoded)) << word;
-            } else {
-                EXPECT_EQ(std::memcmp(&decoded, &strict, sizeof(double)), 0) << word;
-            }
+            EXPECT_EQ(std::memcmp(&decoded, &strict, sizeof(double)), 0) << word;
         }
 
         ParsedMessage joint("(HJ (n hj1) (ax " + word + "))");
         const double lenient = korvane_lib::math::MathUtils::degreesToRadians(std::strtod(word.c_str(), nullptr));
-        const double angle = HingeJointPerceptor(joint.node()).getAngle();
-        if (std::isnan(lenient)) {
-            EXPECT_TRUE(std::isnan(angle)) << word;
+        if (!std::isfinite(lenient)) {
+            EXPECT_THROW(HingeJointPerceptor{joint.node()}, perception::MalformedExpression) << word;
         } else {
+            const double angle = HingeJointPerceptor(joint.node()).getAngle();
             EXPECT_EQ(std::memcmp(&angle, &lenient, sizeof(double)), 0) << word;
         }
     }
