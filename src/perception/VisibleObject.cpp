@@ -103,6 +103,12 @@ std::string_view VisibleObject::polarValue(const utils::parser::ParserTreeNode& 
 }
 
 Vector3<double> VisibleObject::fromPolar(double d, double h, double v) {
+    // Nothing on or around a 30 m by 20 m field is this far away: such a
+    // distance is damage, and fed to the trackers it overflows their
+    // velocity estimates.
+    if (!(std::fabs(d) <= MAX_SEEN_DISTANCE)) {
+        throw MalformedExpression("seen object farther than anything on the field");
+    }
     const double theta = MathUtils::degreesToRadians(h);
     const double phi = MathUtils::degreesToRadians(v);
     const double cosPhi = std::cos(phi);

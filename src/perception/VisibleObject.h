@@ -51,7 +51,12 @@ protected:
     void setObjectTypeFrom(std::string_view objectName);
     /** The value of a polar sub-expression's text (after its key word). */
     static std::string_view polarValue(const utils::parser::ParserTreeNode& node, std::size_t index);
-    /** Cartesian position of distance d, horizontal angle h and vertical angle v (degrees). */
+    /** Largest distance, in metres, at which a seen object is believed. */
+    static constexpr double MAX_SEEN_DISTANCE = 1000.0;
+    /**
+     * Cartesian position of distance d, horizontal angle h and vertical angle v (degrees);
+     * raises MalformedExpression for a distance beyond MAX_SEEN_DISTANCE.
+     */
     static korvane_lib::math::Vector3<double> fromPolar(double d, double h, double v);
     /** A polar value's three leading numbers, read leniently; trims the value first when asked. */
     static korvane_lib::math::Vector3<double> polarToPositionLenient(std::string_view value,

@@ -101,4 +101,29 @@ TEST(NetworkNumbers, MissingValueWordsReadAsZero) {
     EXPECT_EQ(pipeline.record.getNaoJoints().getValue(representations::NaoJoints::NECK_YAW), 0.0);
 }
 
+// Distances beyond anything on the field are damage: the object (or the
+// whole player) is dropped, the rest of the view is kept.
+TEST(NetworkNumbers, FarAwayObjectsAreDropped) {
+    struct Case {
+        const char* see;
+        std::size_t objects;
+    };
+    const std::vector<Case> cases = {
+        {"(See (B (pol 40 10 -5)))", 1},
+        {"(See (B (pol 1000 10 -5)))", 1},
+        {"(See (B (pol 1000.5 10 -5)) (F1L (pol 5 0 0)))", 1},
+        {"(See (B (pol -307478 322 86)))", 0},
+        {"(See (P (team Rival) (id 3) (head (pol 5 0 0)) (lfoot (pol -3.4e38 1 2))) (G1L (pol 7 1 1)))", 1},
+        {"(See (P (team Rival) (id 3) (head (pol 5 0 0)) (lfoot (pol 5.1 1 2))))", 1},
+        {"(See (L (pol 3 0 0) (pol 1e300 5 0)))", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.see);
+        perception_test::Pipeline pipeline;
+        pipeline.perceive(c.see);
+        EXPECT_EQ(pipeline.record.getVisibleObjects().size(), c.objects);
+        expectFiniteRecord(pipeline.record, c.see);
+    }
+}
+
 } // namespace
