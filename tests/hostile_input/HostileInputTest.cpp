@@ -620,6 +620,11 @@ TEST_P(HostileInputTest, EveryCycleAnswersWithAWellFormedCommandAndMemoryStaysBo
         // No damaged value may settle in what the agent estimates.
         ASSERT_TRUE(finite(world.getSelf().getPosition())) << "cycle " << cycle << "\nreceived: " << message;
         ASSERT_TRUE(finite(world.getBall().getPosition())) << "cycle " << cycle << "\nreceived: " << message;
+        for (const auto& entry : world.getOtherPlayersFromSelf()) {
+            const representations::OtherPlayer* player = entry.second;
+            ASSERT_TRUE(finite(player->getPosition())) << "cycle " << cycle << "\nreceived: " << message;
+            ASSERT_TRUE(finite(player->getLocalPosition())) << "cycle " << cycle << "\nreceived: " << message;
+        }
 
         if (cycle == firstMeasure)
             bytesAtFirstMeasure = allocatedBytes();
