@@ -42,6 +42,10 @@ TEST(SayTest, CoordinateFieldsTruncateTenthsAndKeepTheSign) {
     const std::vector<Case> cases = {
         {-3.47, 1, 3, 4, -3.4}, {15.95, 0, 15, 9, 15.9}, {1.75, 0, 1, 7, 1.7},
         {2.0, 0, 2, 0, 2.0},    {-0.5, 1, 0, 5, -0.5},   {0.0, 0, 0, 0, 0.0},
+        // Beyond what four bits hold: the nearest value that can be told,
+        // not the low bits (16.3 would otherwise read as 0.3).
+        {16.0, 0, 15, 9, 15.9}, {-16.3, 1, 15, 9, -15.9}, {31.5, 0, 15, 9, 15.9},
+        {1.0e12, 0, 15, 9, 15.9},
     };
     for (const Case& c : cases) {
         std::vector<int> bits;

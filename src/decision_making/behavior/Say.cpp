@@ -20,9 +20,10 @@ constexpr int ROLE_ENTRY_BITS = 5;
 constexpr int CLOSEST_PLAYER_BITS = 4;
 constexpr int COORDINATE_PART_BITS = 4;
 constexpr int BITS_PER_CHARACTER = 6;
-// Magnitudes beyond this cannot be converted to an integer safely; they are
-// far off the pitch and keep only their low bits anyway.
-constexpr double LARGEST_COORDINATE = 1.0e9;
+// The largest whole part the four bits hold: 15.9 m is the farthest a
+// coordinate can be told.
+constexpr long long LARGEST_WHOLE_PART = 15;
+constexpr int LARGEST_TENTHS = 9;
 
 // The cycle number of a server time: 50 cycles per second, nudged so that a
 // time just below a cycle boundary still counts for that cycle. Times that no
@@ -108,14 +109,18 @@ void Say::coordinateToBits(double value, std::vector<int>& bits) {
     // The sign belongs to the whole value, so that -0.5 keeps it although its
     // whole part is 0.
     bits.push_back(value < 0.0 ? 1 : 0);
-    double magnitude = std::fabs(value);
-    if (magnitude > LARGEST_COORDINATE) {
-        magnitude = LARGEST_COORDINATE;
-    }
-    const long long wholePart = static_cast<long long>(magnitude);
-    int tenths = static_cast<int>(10.0 * (magnitude - static_cast<double>(wholePart)));
-    if (tenths > 9) {
-        tenths = 9;
+    const double magnitude = std::fabs(value);
+    long long wholePart = LARGEST_WHOLE_PART;
+    int tenths = LARGEST_TENTHS;
+    // Off the pitch by more than the field can tell (a robot or ball past the
+    // goal line, a drifting estimate): say the nearest value that can be
+    // written. Keeping only the low bits would tell 16.3 m as 0.3 m.
+    if (magnitude < static_cast<double>(LARGEST_WHOLE_PART + 1)) {
+        wholePart = static_cast<long long>(magnitude);
+        tenths = static_cast<int>(10.0 * (magnitude - static_cast<double>(wholePart)));
+        if (tenths > LARGEST_TENTHS) {
+            tenths = LARGEST_TENTHS;
+        }
     }
     const std::vector<int> whole = intToSignedBits(wholePart, COORDINATE_PART_BITS + 1);
     bits.insert(bits.end(), whole.begin() + 1, whole.end());
