@@ -1,0 +1,170 @@
+// Self-localisation on recorded server traffic: robots beamed to known places
+// on both sides of the field must find themselves there, in their own
+// team's field frame (own goal at x = -15 on either side).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ModelingTestSupport.h"
+#include "communication/Communication.h"
+#include "communication/ServerSocket.h"
+#include "korvane_lib/math/MathUtils.h"
+#include "modeling/Modeling.h"
+#include "perception/Perception.h"
+
+namespace {
+
+class RecordedSocket : public communication::ServerSocket {
+public:
+    explicit RecordedSocket(std::vector<std::string> lines) : lines(std::move(lines)) {}
+    bool establishConnection() override { return true; }
+    void closeConnection() override {}
+    std::string receiveMessage() override { return next < lines.size() ? lines[next++] : std::string(); }
+    void sendMessage(const std::string&) override {}
+    bool connectionClosed() override { return next >= lines.size(); }
+
+private:
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+};
+
+// Where a robot stands, in its own team's field frame, from one message
+// number to another (counted from 1).
+struct Stay {
+    std::size_t from, to;
+    double x, y;
+};
+
+struct BeamedRobot {
+    const char* fixture;
+    int number;
+    std::vector<Stay> stays;
+};
+
+// The beam of the server is noisy: a few centimetres, and up to about ten
+// degrees of heading, so the heading is checked only against the beam's
+// direction. The first 20 messages hold the fall from the spawn place, the
+// beam and the first sightings. The right-side robot of c_ stands inside the
+// centre circle at the left team's kick-off (from message 76 on) and the
+// server puts it back to 2.5 m from the centre.
+const BeamedRobot ROBOTS[] = {
+    {"a_single_type0.txt", 1, {{20, 300, -3.0, 0.0}}},
+    {"b_team_say_u1.txt", 1, {{20, 120, -5.0, 0.0}}},
+    {"b_team_say_u2.txt", 2, {{20, 120, -3.0, 1.0}}},
+    {"c_opponent_left.txt", 1, {{20, 150, -1.0, 0.0}}},
+    {"c_opponent_right.txt", 1, {{20, 75, -1.0, 0.0}, {100, 150, -2.5, 0.0}}},
+    {"d_type1.txt", 2, {{20, 30, -4.0, -3.0}}},
+    {"d_type4.txt", 5, {{20, 30, -4.0, 3.0}}},
+    {"f_realtime_nosync.txt", 1, {{20, 100, -3.0, 0.0}}},
+};
+
+} // namespace
+
+TEST(LocalisationReplayTest, BeamedRobotsOnBothSidesFindTheirPlace) {
+    for (const BeamedRobot& robot : ROBOTS) {
+        SCOPED_TRACE(robot.fixture);
+        const std::vector<std::string> lines = modeling_test::readLines(robot.fixture);
+        communication::Communication communication(new RecordedSocket(lines));
+        perception::Perception perception;
+        modeling_test::FakeControl control; // standing: zero odometry
+        modeling::Modeling modeling(robot.number, "Korvane");
+        for (std::size_t message = 1; message <= lines.size(); ++message) {
+            communication.receiveMessage();
+            perception.perceive(communication);
+            modeling.model(perception, control);
+            const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+            for (const Stay& stay : robot.stays) {
+                if (message >= stay.from && message <= stay.to) {
+                    SCOPED_TRACE(message);
+                    EXPECT_LT(std::hypot(self.translation.x - stay.x, self.translation.y - stay.y), 0.15);
+                    EXPECT_LT(std::fabs(korvane_lib::math::MathUtils::normalizeAngle(self.psi)), 0.2);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The message as the server would send it with the head turned by a yaw and
+// a pitch (degrees, the joints' own signs): the joint readings say so, and
+// every seen direction is given in the turned camera frame. The head's centre
+// lies on the neck's yaw axis and 5 mm from the pitch axis, so the camera
+// stays where it was to within that.
+std::string withHeadTurned(const std::string& message, double yawDegrees, double pitchDegrees) {
+    const double pi = modeling_test::PI;
+    const double a = yawDegrees * pi / 180.0;
+    const double b = pitchDegrees * pi / 180.0;
+    char buffer[64];
+    std::string out = message;
+    std::snprintf(buffer, sizeof buffer, "(n hj1) (ax %.2f)", yawDegrees);
+    out = std::regex_replace(out, std::regex("\\(n hj1\\) \\(ax [-0-9.]+\\)"), buffer);
+    std::snprintf(buffer, sizeof buffer, "(n hj2) (ax %.2f)", pitchDegrees);
+    out = std::regex_replace(out, std::regex("\\(n hj2\\) \\(ax [-0-9.]+\\)"), buffer);
+
+    static const std::regex polar("\\(pol ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\\)");
+    std::string result;
+    std::sregex_iterator it(out.begin(), out.end(), polar), end;
+    std::size_t last = 0;
+    for (; it != end; ++it) {
+        const std::smatch& m = *it;
+        const double d = std::stod(m[1]);
+        const double h = std::stod(m[2]) * pi / 180.0;
+        const double v = std::stod(m[3]) * pi / 180.0;
+        // Direction with the head straight: x forward, y left, z up.
+        const double x = std::cos(v) * std::cos(h), y = std::cos(v) * std::sin(h), z = std::sin(v);
+        // Into the head frame: undo the yaw about z, then the pitch, which
+        // turns about the robot's right-pointing axis (positive looks up).
+        const double x1 = std::cos(a) * x + std::sin(a) * y, y1 = -std::sin(a) * x + std::cos(a) * y;
+        const double x2 = std::cos(b) * x1 + std::sin(b) * z, z2 = -std::sin(b) * x1 + std::cos(b) * z;
+        std::snprintf(buffer, sizeof buffer, "(pol %.2f %.2f %.2f)", d, std::atan2(y1, x2) * 180.0 / pi,
+                      std::asin(std::max(-1.0, std::min(1.0, z2))) * 180.0 / pi);
+        result.append(out, last, m.position(0) - last);
+        result += buffer;
+        last = m.position(0) + m.length(0);
+    }
+    result.append(out, last, std::string::npos);
+    return result;
+}
+
+} // namespace
+
+TEST(LocalisationReplayTest, TurnedHeadStillFindsThePlace) {
+    // The single robot at (-3, 0) facing along +x, with its head turned left,
+    // right, down and up; the field it sees moves the other way in the
+    // camera, and the joint readings must take that back out.
+    const std::vector<std::string> recorded = modeling_test::readLines("a_single_type0.txt");
+    const double turns[][2] = {{60.0, 0.0}, {-60.0, 0.0}, {0.0, -30.0}, {45.0, 20.0}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(testing::Message() << "yaw " << turn[0] << " pitch " << turn[1]);
+        std::vector<std::string> lines;
+        for (const std::string& line : recorded) {
+            lines.push_back(withHeadTurned(line, turn[0], turn[1]));
+        }
+        communication::Communication communication(new RecordedSocket(lines));
+        perception::Perception perception;
+        modeling_test::FakeControl control;
+        modeling::Modeling modeling(1, "Korvane");
+        for (std::size_t message = 1; message <= lines.size(); ++message) {
+            communication.receiveMessage();
+            perception.perceive(communication);
+            modeling.model(perception, control);
+            if (message >= 20) {
+                SCOPED_TRACE(message);
+                const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+                EXPECT_LT(std::hypot(self.translation.x + 3.0, self.translation.y), 0.2);
+                // The heading of the untouched recording, within a degree or two.
+                EXPECT_NEAR(-0.05, korvane_lib::math::MathUtils::normalizeAngle(self.psi), 0.04);
+            }
+        }
+        representations::Ball& ball = modeling.getWorldModel().getBall();
+        // The ball lies at the centre spot, 3 m ahead.
+        EXPECT_NEAR(0.0, ball.getPosition().translation.x, 0.3);
+        EXPECT_NEAR(0.0, ball.getPosition().translation.y, 0.3);
+    }
+}
