@@ -15,6 +15,7 @@
 #include "control/keyframe/KeyframeType.h"
 #include "control/keyframe/manager/KeyframePageManager.h"
 #include "utils/configure_tree/JsonFileReader.h"
+#include "walking/WalkingTestSupport.h"
 
 namespace {
 
@@ -142,6 +143,46 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
     }
     EXPECT_GT(leftTravel, 1.0);
     EXPECT_EQ(rightTravel, 0.0);
+}
+
+// Where the support foot lies under the torso, by the legs' forward kinematics in
+// the motion files' convention: a positive hip roll puts that foot to the left of
+// its hip, so a planted right foot with a positive roll carries the torso to the
+// right. The left kick must stand on the right sole with the torso above it, and a
+// dive must carry the torso past the sole it pushes from, toward the diving side.
+TEST(KeyframeFiles, SupportFootPlacementMatchesTheSideOfTheMotion) {
+    KeyframePageManager manager;
+    auto branch = repositoryBranch();
+    manager.setParameter(*branch);
+    const double flat = 1.0 * control_test::PI / 180.0;
+
+    auto kick = manager.getPage("kickLeftLeg");
+    int lifted = 0;
+    for (std::size_t k = 0; k < kick->getSteps().size(); ++k) {
+        const NaoJoints& joints = kick->getSteps()[k]->getJoints();
+        const walking_test::FootPose left = walking_test::forwardKinematics(joints, true);
+        const walking_test::FootPose right = walking_test::forwardKinematics(joints, false);
+        if (left.h > right.h - 0.01)
+            continue; // both feet down
+        ++lifted;
+        EXPECT_LT(right.tilt, flat) << "kickLeftLeg step " << k << ": right sole flat";
+        EXPECT_LT(std::fabs(right.y), 0.02) << "kickLeftLeg step " << k << ": torso above the right sole";
+    }
+    EXPECT_GE(lifted, 3);
+
+    struct Dive {
+        const char* name;
+        bool leftPushes; // the foot that stays on the ground
+        double side;     // +1: the torso must end up left of that foot
+    };
+    for (const Dive& dive : {Dive{"catchLeft", false, 1.0}, Dive{"catchRight", true, -1.0}}) {
+        const NaoJoints& first = manager.getPage(dive.name)->getSteps().front()->getJoints();
+        const walking_test::FootPose push = walking_test::forwardKinematics(first, dive.leftPushes);
+        EXPECT_LT(push.tilt, flat) << dive.name << ": pushing sole flat";
+        // The foot is 0.08 m wide: the torso more than 0.08 m beyond its centre
+        // line has left the support.
+        EXPECT_LT(dive.side * push.y, -0.08) << dive.name << ": torso beyond the pushing foot";
+    }
 }
 
 TEST(KeyframePageManager, TableRulesForNamesOrderAndComposites) {
