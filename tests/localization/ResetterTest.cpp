@@ -135,6 +135,29 @@ TEST_F(ResetterTest, OneCornerFlagWithItsTwoLinesGivesThePose) {
     }
 }
 
+TEST_F(ResetterTest, CornerFlagResetFindsThePoseOnEitherSide) {
+    // On the right side the flags carry the names of the opposite corner in
+    // the team's own frame: "F1L" stands at (15, -10). The pose must come out
+    // inside the field, at that corner, whatever the name.
+    const FlagType::FLAG_TYPE flags[] = {FlagType::F1L, FlagType::F2L, FlagType::F1R, FlagType::F2R};
+    for (representations::PlaySide::PLAY_SIDE side : {representations::PlaySide::LEFT, representations::PlaySide::RIGHT,
+                                                      representations::PlaySide::UNKNOWN}) {
+        field.update(side);
+        for (FlagType::FLAG_TYPE flag : flags) {
+            SCOPED_TRACE(testing::Message() << "side " << side << " flag " << flag);
+            const Vector2<double> corner = flagAt(field, flag);
+            const Vector2<double> inward(corner.x > 0 ? -3.0 : 3.0, corner.y > 0 ? -4.0 : 4.0);
+            const Pose2D truth(std::atan2(-inward.y, -inward.x) + 0.2, corner + inward);
+            const Line2D goalLine = observeSegment(truth, corner, corner + Vector2<double>(0, inward.y > 0 ? 5 : -5));
+            const Line2D touchLine = observeSegment(truth, corner + Vector2<double>(inward.x > 0 ? 5 : -5, 0), corner);
+            const auto reset = resetAll(exact, {observeFlag(field, truth, flag)}, {goalLine, touchLine}, 3);
+            for (const Particle& p : reset) {
+                expectPose(p.getPose(), truth, 1e-6, 1e-6);
+            }
+        }
+    }
+}
+
 TEST_F(ResetterTest, TwoLandmarksOnOneBorderGiveThePoseInsideTheField) {
     const Pose2D truth(PI - 0.3, -10.0, 2.0);
     const std::vector<LandmarkObservation> seen = {observeFlag(field, truth, FlagType::F1L),

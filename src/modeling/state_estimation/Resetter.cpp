@@ -131,7 +131,16 @@ void Resetter::computeParticleResetWithOneLandmark(Particle& particle, LandmarkO
     double x = 0.0;
     double y = 0.0;
     double psi = 0.0;
-    switch (observation.flagType) {
+    if (!observation.isFlag()) {
+        return;
+    }
+    // The rule follows the corner where the flag stands in the team's own
+    // frame. On the right side (and while the side is not yet known) the
+    // flags carry the names of the opposite corner: "F1L" stands at
+    // (15, -10) there, and its name's rule would put the agent outside.
+    const FlagType::FLAG_TYPE corner = k.x < 0.0 ? (k.y > 0.0 ? FlagType::F1L : FlagType::F2L)
+                                                 : (k.y > 0.0 ? FlagType::F1R : FlagType::F2R);
+    switch (corner) {
         case FlagType::F1L:
             x = k.x + dS;
             y = k.y - dR;
