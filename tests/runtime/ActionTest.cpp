@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,8 +65,11 @@ TEST(EffectorText, NumbersInShortestSixDigitForm) {
         EXPECT_EQ(action::HingeJointEffector("he1", c.speed).toString(), c.text) << c.speed;
 }
 
-TEST(EffectorText, BeamWritesXThenYThenPsi) {
-    EXPECT_EQ(action::BeamEffector(korvane_lib::math::Pose2D(1.5, 2.0, -3.0)).toString(), "(beam 2 -3 1.5)");
+// x, then y, then the heading, which the server takes in degrees.
+TEST(EffectorText, BeamWritesXThenYThenHeadingInDegrees) {
+    EXPECT_EQ(action::BeamEffector(korvane_lib::math::Pose2D(1.5, 2.0, -3.0)).toString(), "(beam 2 -3 85.9437)");
+    EXPECT_EQ(action::BeamEffector(korvane_lib::math::Pose2D(-M_PI / 2.0, -14.9, 0.0)).toString(), "(beam -14.9 0 -90)");
+    EXPECT_EQ(action::BeamEffector(korvane_lib::math::Pose2D()).toString(), "(beam 0 0 0)");
 }
 
 TEST(ActionStage, HandshakeMessages) {
@@ -91,7 +95,7 @@ TEST(ActionStage, CycleMessages) {
          "(beam -14.9 0 0)" + zeroJoints() + "(syn)"},
         {"say and beam", std::make_shared<std::string>("AbC+/9"),
          std::make_shared<korvane_lib::math::Pose2D>(1.5, 2.0, -3.0),
-         "(say AbC+/9)(beam 2 -3 1.5)" + zeroJoints() + "(syn)"},
+         "(say AbC+/9)(beam 2 -3 85.9437)" + zeroJoints() + "(syn)"},
         {"empty say text", std::make_shared<std::string>(""), nullptr, "(say )" + zeroJoints() + "(syn)"},
     };
     action::ActionImpl action;
