@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "control/walking/OmnidirectionalWalkZMPParams.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/KickBehavior.h"
+#include "decision_making/behavior/NavigateToPosition.h"
 #include "korvane_lib/math/MathUtils.h"
 #include "representations/NavigationParams.h"
 
@@ -49,6 +52,20 @@ Vector3<double> Behavior::saturateWalkVelocity(Vector3<double> v) {
         v.z = MathUtils::saturate(v.z, -turn / 10.0, turn / 10.0);
     }
     return v;
+}
+
+void Behavior::goToPosition(modeling::Modeling& modeling, const korvane_lib::math::Pose2D& target) {
+    NavigateToPosition* navigate = factory->getNavigatePosition();
+    navigate->setTarget(target);
+    navigate->behave(modeling);
+    movementRequest = navigate->getMovementRequest();
+}
+
+void Behavior::kickToward(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target) {
+    KickBehavior* kick = factory->getKickBehavior();
+    kick->setTarget(target);
+    kick->behave(modeling);
+    movementRequest = kick->getMovementRequest();
 }
 
 } // namespace behavior

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "control/MovementRequest.h"
+#include "korvane_lib/math/Pose2D.h"
+#include "korvane_lib/math/Vector2.h"
 #include "korvane_lib/math/Vector3.h"
 
 namespace modeling {
@@ -42,6 +44,11 @@ public:
     korvane_lib::math::Vector3<double> saturateWalkVelocity(korvane_lib::math::Vector3<double> v);
 
 protected:
+    /** Walks to a field pose with the factory's pose navigation and takes over its request. */
+    void goToPosition(modeling::Modeling& modeling, const korvane_lib::math::Pose2D& target);
+    /** Approaches the ball and kicks it toward a field point with the factory's kick behaviour. */
+    void kickToward(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target);
+
     std::shared_ptr<control::MovementRequest> movementRequest;
     /** Owning factory; not owned here, null for a behaviour built on its own. */
     BehaviorFactory* factory;

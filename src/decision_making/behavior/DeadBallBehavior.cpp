@@ -30,20 +30,6 @@ DeadBallBehavior::DeadBallBehavior(BehaviorFactory* factory)
 
 DeadBallBehavior::~DeadBallBehavior() = default;
 
-void DeadBallBehavior::goToPosition(modeling::Modeling& modeling, const Pose2D& target) {
-    NavigateToPosition* navigate = factory->getNavigatePosition();
-    navigate->setTarget(target);
-    navigate->behave(modeling);
-    movementRequest = navigate->getMovementRequest();
-}
-
-void DeadBallBehavior::kickToward(modeling::Modeling& modeling, Vector2<double> target) {
-    KickBehavior* kick = factory->getKickBehavior();
-    kick->setTarget(target);
-    kick->behave(modeling);
-    movementRequest = kick->getMovementRequest();
-}
-
 void DeadBallBehavior::behave(modeling::Modeling& modeling) {
     modeling::WorldModel& worldModel = modeling.getWorldModel();
     playMode = worldModel.getPlayMode();

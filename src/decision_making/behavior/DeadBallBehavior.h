@@ -37,8 +37,6 @@ public:
     void goToTheirKickOffPositioning(modeling::Modeling& modeling);
 
 private:
-    void goToPosition(modeling::Modeling& modeling, const korvane_lib::math::Pose2D& target);
-    void kickToward(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target);
 
     std::shared_ptr<korvane_lib::math::Pose2D> beamRequest;
     int playMode;

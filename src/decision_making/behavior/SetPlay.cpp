@@ -137,20 +137,6 @@ void SetPlay::behave(modeling::Modeling& modeling) {
     }
 }
 
-void SetPlay::goToPosition(modeling::Modeling& modeling, const Pose2D& target) {
-    NavigateToPosition* navigate = factory->getNavigatePosition();
-    navigate->setTarget(target);
-    navigate->behave(modeling);
-    movementRequest = navigate->getMovementRequest();
-}
-
-void SetPlay::kickToward(modeling::Modeling& modeling, Vector2<double> target) {
-    KickBehavior* kick = factory->getKickBehavior();
-    kick->setTarget(target);
-    kick->behave(modeling);
-    movementRequest = kick->getMovementRequest();
-}
-
 void SetPlay::blockOrKeepPlace(modeling::Modeling& modeling) {
     if (modeling.getWorldModel().selfIsClosestToBall()) {
         goToBarrierPositioning(modeling);

@@ -58,8 +58,6 @@ protected:
      */
     void kickOrKeepPlace(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target);
     /** Approach the ball and kick it toward the point (field frame). */
-    void kickToward(modeling::Modeling& modeling, korvane_lib::math::Vector2<double> target);
-    void goToPosition(modeling::Modeling& modeling, const korvane_lib::math::Pose2D& target);
 
     std::shared_ptr<korvane_lib::math::Pose2D> beamRequest;
     int playMode;
