@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "communication/ServerSocket.h"
 #include "perception/AgentPerception.h"
 #include "perception/PerceptorFactory.h"
 #include "utils/parser/Parser.h"
@@ -50,6 +51,21 @@ inline std::vector<std::string> readLines(const std::string& fixture) {
     }
     return lines;
 }
+
+// A link that hands out recorded messages one by one, then reads as closed.
+class RecordedSocket : public communication::ServerSocket {
+public:
+    explicit RecordedSocket(std::vector<std::string> lines) : lines(std::move(lines)) {}
+    bool establishConnection() override { return true; }
+    void closeConnection() override {}
+    std::string receiveMessage() override { return next < lines.size() ? lines[next++] : std::string(); }
+    void sendMessage(const std::string&) override {}
+    bool connectionClosed() override { return next >= lines.size(); }
+
+private:
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+};
 
 } // namespace test_support
 

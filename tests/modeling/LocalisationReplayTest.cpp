@@ -19,20 +19,6 @@
 
 namespace {
 
-class RecordedSocket : public communication::ServerSocket {
-public:
-    explicit RecordedSocket(std::vector<std::string> lines) : lines(std::move(lines)) {}
-    bool establishConnection() override { return true; }
-    void closeConnection() override {}
-    std::string receiveMessage() override { return next < lines.size() ? lines[next++] : std::string(); }
-    void sendMessage(const std::string&) override {}
-    bool connectionClosed() override { return next >= lines.size(); }
-
-private:
-    std::vector<std::string> lines;
-    std::size_t next = 0;
-};
-
 // Where a robot stands, in its own team's field frame, from one message
 // number to another (counted from 1).
 struct Stay {
@@ -69,7 +55,7 @@ TEST(LocalisationReplayTest, BeamedRobotsOnBothSidesFindTheirPlace) {
     for (const BeamedRobot& robot : ROBOTS) {
         SCOPED_TRACE(robot.fixture);
         const std::vector<std::string> lines = modeling_test::readLines(robot.fixture);
-        communication::Communication communication(new RecordedSocket(lines));
+        communication::Communication communication(new test_support::RecordedSocket(lines));
         perception::Perception perception;
         modeling_test::FakeControl control; // standing: zero odometry
         modeling::Modeling modeling(robot.number, "Korvane");
@@ -146,7 +132,7 @@ TEST(LocalisationReplayTest, TurnedHeadStillFindsThePlace) {
         for (const std::string& line : recorded) {
             lines.push_back(withHeadTurned(line, turn[0], turn[1]));
         }
-        communication::Communication communication(new RecordedSocket(lines));
+        communication::Communication communication(new test_support::RecordedSocket(lines));
         perception::Perception perception;
         modeling_test::FakeControl control;
         modeling::Modeling modeling(1, "Korvane");

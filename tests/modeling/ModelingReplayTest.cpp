@@ -18,21 +18,6 @@ using modeling::WorldModel;
 
 namespace {
 
-// Hands out the recorded messages one by one.
-class ReplaySocket : public communication::ServerSocket {
-public:
-    explicit ReplaySocket(std::vector<std::string> lines) : lines(std::move(lines)) {}
-    bool establishConnection() override { return true; }
-    void closeConnection() override {}
-    std::string receiveMessage() override { return next < lines.size() ? lines[next++] : std::string(); }
-    void sendMessage(const std::string&) override {}
-    bool connectionClosed() override { return next >= lines.size(); }
-
-private:
-    std::vector<std::string> lines;
-    std::size_t next = 0;
-};
-
 struct Replay {
     communication::Communication communication;
     perception::Perception perception;
@@ -41,7 +26,7 @@ struct Replay {
     std::size_t count;
 
     Replay(const std::string& fixture, int number)
-        : communication(new ReplaySocket(modeling_test::readLines(fixture))), perception(),
+        : communication(new test_support::RecordedSocket(modeling_test::readLines(fixture))), perception(),
           control(), modeling(number, "Korvane"), count(modeling_test::readLines(fixture).size()) {}
 
     void step() {
@@ -119,7 +104,7 @@ struct TwoMessages {
     Modeling modeling;
 
     explicit TwoMessages(std::vector<std::string> lines)
-        : communication(new ReplaySocket(std::move(lines))), perception(), control(), modeling(6, "Korvane") {}
+        : communication(new test_support::RecordedSocket(std::move(lines))), perception(), control(), modeling(6, "Korvane") {}
 
     void step() {
         communication.receiveMessage();
