@@ -61,7 +61,7 @@ double BasicBehavior::calculateTargetAngle(modeling::Modeling& modeling) {
     return std::atan2(goal.y - ball.y, goal.x - ball.x);
 }
 
-Pose2D BasicBehavior::calculateBehindBallPosition(modeling::Modeling& modeling) {
+Pose2D BasicBehavior::pointBehindBall(modeling::Modeling& modeling, double distanceFromBall) {
     modeling::WorldModel& worldModel = modeling.getWorldModel();
     const Vector2<double> ball = worldModel.getBall().getPosition().translation;
     const Vector2<double> self = worldModel.getSelf().getPosition().translation;
@@ -70,17 +70,15 @@ Pose2D BasicBehavior::calculateBehindBallPosition(modeling::Modeling& modeling) 
     // Close to the goal the line from the ball is too short to aim along;
     // then line up on the agent's own line to the goal.
     const Vector2<double> direction = distance(goal, ball) > 2.0 ? unit(goal - ball) : unit(goal - self);
-    return Pose2D(calculateTargetAngle(modeling), ball - direction * 0.2);
+    return Pose2D(calculateTargetAngle(modeling), ball - direction * distanceFromBall);
+}
+
+Pose2D BasicBehavior::calculateBehindBallPosition(modeling::Modeling& modeling) {
+    return pointBehindBall(modeling, 0.2);
 }
 
 Pose2D BasicBehavior::calculateSafePosition(modeling::Modeling& modeling) {
-    modeling::WorldModel& worldModel = modeling.getWorldModel();
-    const Vector2<double> ball = worldModel.getBall().getPosition().translation;
-    const Vector2<double> self = worldModel.getSelf().getPosition().translation;
-    const korvane_lib::math::Vector3<double> goal3 = worldModel.getTheirGoalPosition();
-    const Vector2<double> goal(goal3.x, goal3.y);
-    const Vector2<double> direction = distance(goal, ball) > 2.0 ? unit(goal - ball) : unit(goal - self);
-    return Pose2D(calculateTargetAngle(modeling), ball - direction * 0.5);
+    return pointBehindBall(modeling, 0.5);
 }
 
 Pose2D BasicBehavior::calculateKickingPosition(modeling::Modeling& modeling) {

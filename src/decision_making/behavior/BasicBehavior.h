@@ -45,6 +45,8 @@ public:
     int getState() const;
 
 private:
+    /** A pose on the line from the ball away from the opponent goal, facing the goal. */
+    korvane_lib::math::Pose2D pointBehindBall(modeling::Modeling& modeling, double distanceFromBall);
     void navigateTo(modeling::Modeling& modeling, const korvane_lib::math::Pose2D& target);
 
     korvane_lib::math::Pose2D behindBallPosition;
