@@ -15,7 +15,7 @@ AgentModel::AgentModel() : AgentModel(-1) {}
 AgentModel::AgentModel(int agentNumber)
     : filteredTorsoAcceleration(), footContactThreshold(2.0), filterGain(0.1), agentPerception(nullptr),
       bodyModel(), centerOfMass(), zeroMomentPoint(), torsoRotation(), fromCameraToRoot(),
-      agentNumber(agentNumber) {}
+      agentNumber(agentNumber), noReading(), down(false) {}
 
 void AgentModel::update(perception::AgentPerception& perception) {
     agentPerception = &perception;
@@ -53,17 +53,42 @@ void AgentModel::update(perception::AgentPerception& perception) {
         filteredTorsoAcceleration * (1.0 - filterGain) + perception.getTorsoAcceleration() * filterGain;
 
     centerOfMass = bodyModel.computeCenterOfMass();
+
+    if (isLying()) {
+        down = true;
+    } else if (isUpright()) {
+        down = false;
+    }
 }
 
-bool AgentModel::hasFallenFront() const { return filteredTorsoAcceleration.y < -FALL_THRESHOLD; }
-
-bool AgentModel::hasFallenBack() const { return filteredTorsoAcceleration.y > FALL_THRESHOLD; }
-
-bool AgentModel::hasFallenSide() const {
-    return filteredTorsoAcceleration.x < -FALL_THRESHOLD || filteredTorsoAcceleration.x > FALL_THRESHOLD;
+// Lying: the torso tilted far from the vertical, or upside down. During a
+// free fall the reading is near zero and decides nothing.
+bool AgentModel::isLying() const {
+    const Vector3<double>& a = filteredTorsoAcceleration;
+    const double horizontal = std::hypot(a.x, a.y);
+    return horizontal > FALL_THRESHOLD || (a.z < 0.0 && std::hypot(horizontal, a.z) > FALL_THRESHOLD);
 }
 
-bool AgentModel::hasFallen() const { return hasFallenBack() || hasFallenFront() || hasFallenSide(); }
+bool AgentModel::isUpright() const {
+    const Vector3<double>& a = filteredTorsoAcceleration;
+    return a.z > UPRIGHT_VERTICAL && std::hypot(a.x, a.y) < UPRIGHT_HORIZONTAL;
+}
+
+bool AgentModel::hasFallen() const { return down || isLying(); }
+
+// The accelerometer's y axis points forward, x to the right: lying on the
+// front reads the up direction along -y.
+bool AgentModel::hasFallenFront() const {
+    const Vector3<double>& a = filteredTorsoAcceleration;
+    return hasFallen() && a.y <= 0.0 && std::fabs(a.x) <= -a.y * std::sqrt(3.0);
+}
+
+bool AgentModel::hasFallenBack() const {
+    const Vector3<double>& a = filteredTorsoAcceleration;
+    return hasFallen() && a.y > 0.0 && std::fabs(a.x) <= a.y * std::sqrt(3.0);
+}
+
+bool AgentModel::hasFallenSide() const { return hasFallen() && !hasFallenFront() && !hasFallenBack(); }
 
 Pose3D& AgentModel::getFromCameraToRootTransform() { return fromCameraToRoot; }
 

@@ -29,7 +29,17 @@ public:
     /** Once per cycle, before the world model. Keeps a pointer to the record. */
     void update(perception::AgentPerception& perception);
 
+    /**
+     * Fall tests on the filtered torso acceleration (the accelerometer reads
+     * the torso's up direction, 9.81 m/s^2 long, while at rest). A fall
+     * begins when the torso tilts more than about 41 degrees from the
+     * vertical in any direction, or turns upside down, and lasts until the
+     * torso is upright again (within about 25 degrees): a robot that is
+     * getting up or kneeling still counts as fallen.
+     */
     bool hasFallen() const;
+    // While fallen, exactly one of these holds: the way the torso is tilted
+    // (front: the chest toward the ground, within 60 degrees).
     bool hasFallenFront() const;
     bool hasFallenBack() const;
     bool hasFallenSide() const;
@@ -52,7 +62,12 @@ public:
     BodyModel& getBodyModel();
 
 private:
-    static constexpr double FALL_THRESHOLD = 6.5; // m/s^2, on the filtered acceleration
+    static constexpr double FALL_THRESHOLD = 6.5; // m/s^2, horizontal part of the filtered acceleration
+    static constexpr double UPRIGHT_VERTICAL = 8.5;   // m/s^2: up again above this vertical part ...
+    static constexpr double UPRIGHT_HORIZONTAL = 4.0; // ... and below this horizontal part
+
+    bool isLying() const;
+    bool isUpright() const;
 
     korvane_lib::math::Vector3<double> filteredTorsoAcceleration;
     double footContactThreshold; // N, vertical force of a foot on the ground
@@ -65,6 +80,7 @@ private:
     korvane_lib::math::Pose3D fromCameraToRoot;
     int agentNumber;
     korvane_lib::math::Vector3<double> noReading;
+    bool down; // a fall was seen and the torso has not been upright since
 };
 
 } // namespace modeling

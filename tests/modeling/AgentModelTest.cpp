@@ -116,15 +116,87 @@ TEST(AgentModelTest, FallDirectionsFromFilteredAcceleration) {
     }
 }
 
-TEST(AgentModelTest, ExactlyAtTheThresholdIsNoFall) {
+TEST(AgentModelTest, FallThresholdOnTheTiltInAnyDirection) {
+    struct Case {
+        Vector3<double> filtered;
+        bool fallen, front, back, side;
+    };
+    const Case cases[] = {
+        {{6.5, 0, 0}, false, false, false, false},          // exactly at the threshold: no fall
+        {{0, -6.5, 7.3}, false, false, false, false},
+        {{0, 6.5000001, 0}, true, false, true, false},
+        {{6.5, -6.5, 0}, true, true, false, false},         // lying diagonally: a fall, on the front
+        {{-6.0, 6.0, 5.0}, true, false, true, false},       // tilted 59 degrees diagonally back
+        {{-8.0, -3.0, 4.0}, true, false, false, true},      // mostly sideways
+        {{0, -5.0, -5.0}, true, true, false, false},        // head down, hips up
+        {{0, 0, -9.81}, true, true, false, false},          // upside down
+        {{0, 0, -3.0}, false, false, false, false},         // too weak to tell: free fall
+        {{0, 0, 9.81}, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.filtered.x << " " << c.filtered.y << " " << c.filtered.z);
+        AgentModel model(2);
+        model.getFilteredTorsoAcceleration() = c.filtered;
+        EXPECT_EQ(c.fallen, model.hasFallen());
+        EXPECT_EQ(c.front, model.hasFallenFront());
+        EXPECT_EQ(c.back, model.hasFallenBack());
+        EXPECT_EQ(c.side, model.hasFallenSide());
+    }
+}
+
+TEST(AgentModelTest, FallenUntilTheTorsoIsUprightAgain) {
+    Pipeline pipeline;
     AgentModel model(2);
-    model.getFilteredTorsoAcceleration() = Vector3<double>(6.5, -6.5, 0);
-    EXPECT_FALSE(model.hasFallen());
-    model.getFilteredTorsoAcceleration() = Vector3<double>(-6.5, 6.5, 0);
-    EXPECT_FALSE(model.hasFallen());
-    model.getFilteredTorsoAcceleration() = Vector3<double>(0, 6.5000001, 0);
-    EXPECT_TRUE(model.hasFallenBack());
+    auto hold = [&](const std::string& acceleration, int cycles) {
+        for (int k = 0; k < cycles; ++k) {
+            pipeline.perceive("(ACC (n torso) (a " + acceleration + "))");
+            model.update(pipeline.record);
+        }
+    };
+    hold("0 -9.81 0", 30);
+    ASSERT_TRUE(model.hasFallenFront());
+    // Kneeling, torso leaning 40 degrees forward, and the free fall of a lifted
+    // robot: not up yet.
+    hold("0 -6.3 7.5", 60);
     EXPECT_TRUE(model.hasFallen());
+    EXPECT_TRUE(model.hasFallenFront());
+    hold("0 0 0", 40);
+    EXPECT_TRUE(model.hasFallen());
+    hold("0 0 9.81", 40);
+    EXPECT_FALSE(model.hasFallen());
+    EXPECT_FALSE(model.hasFallenFront() || model.hasFallenBack() || model.hasFallenSide());
+    // Leaning 30 degrees while walking is no fall.
+    hold("0 -4.9 8.5", 60);
+    EXPECT_FALSE(model.hasFallen());
+}
+
+TEST(AgentModelTest, RecordedFallOnTheFrontStaysAFallThroughEveryGetUpAttempt) {
+    // Server traffic of a type-0 robot that stands, falls on its front at
+    // game time 11.5 s and then tries to get up twice without success: the
+    // hands push the chest up and the hips rise, so the torso passes head-down
+    // poses whose reading has neither a large forward nor a large sideways part.
+    Pipeline pipeline;
+    AgentModel model(9);
+    double firstFallen = -1.0;
+    for (const std::string& message : test_support::readLines("h_fall_front_type0.txt")) {
+        pipeline.perceive(message);
+        model.update(pipeline.record);
+        const double time = pipeline.record.getGameState().getGameTime();
+        SCOPED_TRACE(time);
+        if (time < 11.3) {
+            EXPECT_FALSE(model.hasFallen());
+            continue;
+        }
+        if (firstFallen < 0.0 && model.hasFallen()) {
+            firstFallen = time;
+        }
+        if (firstFallen >= 0.0) {
+            EXPECT_TRUE(model.hasFallen());
+            EXPECT_TRUE(model.hasFallenFront());
+        }
+    }
+    EXPECT_GT(firstFallen, 11.3);
+    EXPECT_LT(firstFallen, 11.9);
 }
 
 TEST(AgentModelTest, PerceptReadersBeforeTheFirstUpdateReadZero) {
