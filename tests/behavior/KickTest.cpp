@@ -45,9 +45,10 @@ Pose2D kickPose(const Vector2<double>& b, const Vector2<double>& t) {
 
 TEST(KickParametersTest, KicksAndTheirPoses) {
     LongDistanceKick kick;
-    EXPECT_NEAR(-0.162, kick.getKickParameters().getRelativeSelfPosition().x, 0.001);
-    EXPECT_NEAR(0.031, kick.getKickParameters().getRelativeSelfPosition().y, 0.001);
-    EXPECT_NEAR(rad(-25.0) + 0.27, kick.getKickParameters().getSelfOrientation(), 1e-12);
+    // The ball in front of the left foot, the agent facing the target.
+    EXPECT_NEAR(-0.16, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
+    EXPECT_NEAR(-0.065, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
+    EXPECT_NEAR(0.0, kick.getKickParameters().getSelfOrientation(), 1e-12);
     EXPECT_EQ("kickLeftLeg", kick.getKeyframeName());
 
     KickManager manager;
@@ -68,15 +69,47 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         Pose2D self;
         int expected;
     };
+    // Where the agent stands when it sees the ball (at the origin) off the strike
+    // point (0.16 m ahead, 0.065 m left) by (ahead, left), heading turned by turn.
+    auto seeingBall = [&p](double ahead, double left, double turn) {
+        const double psi = p.psi + turn;
+        const double x = 0.16 + ahead;
+        const double y = 0.065 + left;
+        return Pose2D(psi, -(x * std::cos(psi) - y * std::sin(psi)), -(x * std::sin(psi) + y * std::cos(psi)));
+    };
+    const Pose2D approaching(p.psi + rad(1.0), p.translation.x * 2.5, p.translation.y * 2.5);
     const std::vector<Case> cases = {
         {"far behind", Pose2D(0.0, -3.0, 0.0), KickBehavior::FAR},
         {"at the kick pose", p, KickBehavior::KICK},
         {"wrong side", Pose2D(PI, 0.5, 0.0), KickBehavior::WRONG_SIDE},
-        {"on the line, heading off by 1 degree",
-         Pose2D(p.psi + rad(1.0), p.translation.x * 2.5, p.translation.y * 2.5), KickBehavior::FINE_APPROACH},
+        {"on the line, heading off by 1 degree", approaching, KickBehavior::FINE_APPROACH},
+        // Heading alone is not enough: from 0.25 m behind the foot would swing at air.
         {"on the line, heading within 0.4 degrees",
-         Pose2D(p.psi + rad(0.4), p.translation.x * 2.5, p.translation.y * 2.5), KickBehavior::KICK},
+         Pose2D(p.psi + rad(0.4), p.translation.x * 2.5, p.translation.y * 2.5), KickBehavior::FINE_APPROACH},
     };
+    // Stepping in from the fine approach: the kick starts only with the ball at the striking foot.
+    const std::vector<Case> stepIn = {
+        {"at the kick pose", p, KickBehavior::KICK},
+        {"ball 1.5 cm nearer than the strike point", seeingBall(-0.015, 0.0, 0.0), KickBehavior::KICK},
+        {"ball 1 cm right of the strike point, heading off by 8 degrees", seeingBall(0.0, -0.01, rad(8.0)),
+         KickBehavior::KICK},
+        {"ball 5 cm right of the strike point", seeingBall(0.0, -0.05, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 3 cm left of the strike point", seeingBall(0.0, 0.03, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 3 cm beyond the strike point", seeingBall(0.03, 0.0, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball at the strike point, heading off by 12 degrees", seeingBall(0.0, 0.0, rad(12.0)),
+         KickBehavior::FINE_APPROACH},
+    };
+    for (const Case& c : stepIn) {
+        KickBehavior kick(&factory());
+        kick.setTarget(target);
+        w.setSelf(approaching.psi, approaching.translation.x, approaching.translation.y);
+        kick.behave(w.modeling);
+        ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState());
+        w.setSelf(c.self.psi, c.self.translation.x, c.self.translation.y);
+        kick.behave(w.modeling);
+        EXPECT_EQ(c.expected, kick.getState()) << c.name;
+        EXPECT_EQ(c.expected == KickBehavior::KICK, asKeyframe(kick.getMovementRequest()) != nullptr) << c.name;
+    }
     for (const Case& c : cases) {
         KickBehavior kick(&factory());
         kick.setTarget(target);
@@ -92,7 +125,7 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         }
     }
     // Any approach leaves the factory's circling behaviour sized for the kick.
-    EXPECT_NEAR(0.85 * std::hypot(-0.162, 0.031), factory().getCircleBall()->getCircleRadius(), 0.002);
+    EXPECT_NEAR(0.85 * std::hypot(-0.16, -0.065), factory().getCircleBall()->getCircleRadius(), 1e-9);
 }
 
 TEST(KickBehaviorTest, AgentStandingOnTheBallDoesNotBreakTheApproach) {
@@ -140,9 +173,13 @@ TEST(KickBehaviorTest, ApproachReachesTheKickPoseAndKicks) {
         }
         ASSERT_TRUE(kicked) << c.ball.x << " " << c.ball.y << " from " << c.start.translation.x;
         const Pose2D s = w.self();
-        // Kicked near the kick position, facing roughly along the kick line.
-        EXPECT_LT((s.translation - goal.translation).length(), 0.35) << c.ball.x << " " << c.ball.y;
-        EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), rad(20.0)) << c.ball.x << " " << c.ball.y;
+        // Kicked from the kick pose: the ball in front of the left foot, facing along the kick line.
+        const Vector2<double> toBall = c.ball - s.translation;
+        const double forward = toBall.x * std::cos(s.psi) + toBall.y * std::sin(s.psi);
+        const double left = toBall.y * std::cos(s.psi) - toBall.x * std::sin(s.psi);
+        EXPECT_NEAR(0.16, forward, 0.021) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(0.065, left, 0.016) << c.ball.x << " " << c.ball.y;
+        EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), 0.151) << c.ball.x << " " << c.ball.y;
         // Behind the ball as seen from the target.
         const Vector2<double> toTarget = (c.target - c.ball).normalized();
         const Vector2<double> toSelf = s.translation - c.ball;

@@ -1,6 +1,7 @@
 // The keyframe page manager: the motion files of the repository, the table
 // rules, and malformed files.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,9 @@
 #include "control/keyframe/ComplexKeyframePage.h"
 #include "control/keyframe/KeyframeType.h"
 #include "control/keyframe/manager/KeyframePageManager.h"
+#include "representations/KorvaneConstants.h"
+#include "representations/RobotType.h"
+#include "representations/RobotTypeProfile.h"
 #include "utils/configure_tree/JsonFileReader.h"
 #include "walking/WalkingTestSupport.h"
 
@@ -182,6 +186,40 @@ TEST(KeyframeFiles, SupportFootPlacementMatchesTheSideOfTheMotion) {
         // The foot is 0.08 m wide: the torso more than 0.08 m beyond its centre
         // line has left the support.
         EXPECT_LT(dive.side * push.y, -0.08) << dive.name << ": torso beyond the pushing foot";
+    }
+}
+
+// The servo and the motors stop every joint at about 6.14 rad/s (some body types'
+// foot roll at 3.47 rad/s): a kick step that asks more is played slower and
+// lands elsewhere than written. Each step after the first (which starts from
+// wherever the robot stands) must be reachable in its duration on every body type.
+TEST(KeyframeFiles, KickStepsAskNoJointForMoreThanItsSpeedLimit) {
+    KeyframePageManager manager;
+    auto branch = repositoryBranch();
+    manager.setParameter(*branch);
+    std::vector<double> limit(NaoJoints::NUM_HINGE_JOINTS, representations::KorvaneConstants::DEFAULT_JOINT_MAX_SPEED);
+    for (int type = 0; type <= 4; ++type) {
+        const representations::RobotTypeProfile profile = representations::RobotTypeProfile::getRobotTypeProfile(
+            static_cast<representations::RobotType::ROBOT_TYPE>(type));
+        for (int foot : {NaoJoints::LEFT_FOOT_PITCH, NaoJoints::RIGHT_FOOT_PITCH})
+            limit[foot] = std::min(limit[foot], profile.getFootPitchMaxSpeed());
+        for (int foot : {NaoJoints::LEFT_FOOT_ROLL, NaoJoints::RIGHT_FOOT_ROLL})
+            limit[foot] = std::min(limit[foot], profile.getFootRollMaxSpeed());
+    }
+    for (const char* name : {"kickLeftLeg", "kickRightLeg", "kick5m", "kick20mLeftLeg", "fastLongKickLeftLeg"}) {
+        auto page = manager.getPage(name);
+        const auto& steps = page->getSteps();
+        for (std::size_t k = 1; k < steps.size(); ++k) {
+            const double duration = steps[k]->getDuration() / page->getSpeedRate();
+            for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j) {
+                const double travel = std::fabs(value(steps[k]->getJoints(), j) - value(steps[k - 1]->getJoints(), j));
+                if (travel == 0.0)
+                    continue;
+                ASSERT_GT(duration, 0.0) << name << " step " << k;
+                EXPECT_LE(travel / duration, limit[j])
+                    << name << " step " << k << " " << NaoJoints::getLabel(static_cast<NaoJoints::HINGE_JOINTS>(j));
+            }
+        }
     }
 }
 

@@ -25,8 +25,6 @@ using korvane_lib::math::Vector3;
 namespace {
 
 const std::string DRAWING_SET = "animated.line";
-// The heading within which the agent may kick from anywhere near the kick position.
-const double HEADING_TOLERANCE = M_PI / 360.0;
 // Angle (rad) between agent and kick position, seen from the ball, up to which the agent is on the right side.
 constexpr double SIDE_TOLERANCE = 0.05;
 constexpr double ALIGNMENT_LIMIT = 30.0;
@@ -109,12 +107,19 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
             return;
         }
     }
-    if (error > BEST_POSITION_DIFF &&
-        std::fabs(MathUtils::normalizeAngle(kickHeading - self.psi)) > HEADING_TOLERANCE) {
-        state = FINE_APPROACH;
-    } else {
-        state = KICK;
-    }
+    // Where the ball lies seen from the agent, against where it lies when the
+    // agent stands in the kick pose: only there does the kicking foot meet it.
+    const double c = std::cos(self.psi);
+    const double sn = std::sin(self.psi);
+    const Vector2<double> toBall = b - s;
+    const Vector2<double> ballSeen(toBall.x * c + toBall.y * sn, toBall.y * c - toBall.x * sn);
+    const double co = std::cos(orientation);
+    const double so = std::sin(orientation);
+    const Vector2<double> strike(-(rel.x * co + rel.y * so), -(rel.y * co - rel.x * so));
+    const bool ballAtFoot = std::fabs(ballSeen.x - strike.x) <= STRIKE_TOLERANCE_FORWARD &&
+                            std::fabs(ballSeen.y - strike.y) <= STRIKE_TOLERANCE_SIDEWAYS;
+    const bool headingFine = std::fabs(MathUtils::normalizeAngle(kickHeading - self.psi)) <= KICK_HEADING_TOLERANCE;
+    state = ballAtFoot && headingFine ? KICK : FINE_APPROACH;
 }
 
 void KickBehavior::doKick(modeling::Modeling& modeling) {

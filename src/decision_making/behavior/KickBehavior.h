@@ -25,8 +25,16 @@ public:
     static constexpr double LONG_DISTANCE_OFFSET = 1.0;
     /** The circling radius as a share of the kick position's distance from the ball. */
     static constexpr double CIRCLE_BALL_RATIO = 0.85;
-    /** Within this distance (m) of the kick position the kick starts. */
-    static constexpr double BEST_POSITION_DIFF = 0.1;
+    /**
+     * The kick starts only with the ball where the kicking foot strikes: seen
+     * from the agent, the ball lies within these distances (m) forward and
+     * sideways of where it lies at the kick pose, and the heading is within
+     * KICK_HEADING_TOLERANCE (rad) of the kick heading. The motions strike a
+     * ball within about 2 cm forward and 2.5 cm sideways of that point.
+     */
+    static constexpr double STRIKE_TOLERANCE_FORWARD = 0.02;
+    static constexpr double STRIKE_TOLERANCE_SIDEWAYS = 0.015;
+    static constexpr double KICK_HEADING_TOLERANCE = 0.15;
 
     KickBehavior();
     explicit KickBehavior(BehaviorFactory* factory);

@@ -4,7 +4,9 @@ namespace decision_making {
 namespace behavior {
 namespace kick_behavior {
 
-LongDistanceKick::LongDistanceKick() : KeyframeKick("kickLeftLeg", turnedParameters(-0.16, -0.04, -25.0, 0.27)) {}
+// The agent faces the target with the ball 0.16 m ahead of its torso and
+// 0.065 m to its left, in front of the left foot, where the motion strikes.
+LongDistanceKick::LongDistanceKick() : KeyframeKick("kickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.16, -0.065), 0.0)) {}
 
 LongDistanceKick::~LongDistanceKick() = default;
 
