@@ -31,8 +31,10 @@ void ControlImpl::control(perception::Perception& perception, modeling::Modeling
 }
 
 void ControlImpl::handleMovementRequest(std::shared_ptr<MovementRequest> request, perception::Perception& perception) {
-    if (!request)
-        return;
+    // A cycle without a request is stepped like any other: a walk stops, a
+    // kick or keyframe motion goes on, and the idle machine holds the standing
+    // pose. (Leaving the machine unstepped would drive every joint to 0 from
+    // mid-stride and resume the old walk mid-step later.)
     stateMachine.setMovementRequest(request);
     stateMachine.process_event(SetMovementEvent(request));
     stateMachine.control(perception);
@@ -49,7 +51,7 @@ void ControlImpl::handleLookRequest(const std::shared_ptr<LookRequest>& request)
 }
 
 korvane_lib::math::Pose2D ControlImpl::getWalkOdometry() {
-    return stateMachine.getWalkEngine().getOdometry();
+    return stateMachine.getWalkOdometry();
 }
 
 representations::NaoJoints& ControlImpl::getJointsCommands() {

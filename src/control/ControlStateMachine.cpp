@@ -6,16 +6,16 @@
 
 namespace control {
 
-ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE)
+ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType)
     : smoothing(true), smoother(), walkParams(walking::OmnidirectionalWalkZMPParams::normalParams),
       perception(nullptr), kickParams(kick::KickZMPParams::getDefaultKickZMPParams()),
-      robot(walking::RobotPhysicalParameters::getNaoPhysicalParameters()),
+      robot(walking::RobotPhysicalParameters::getNaoPhysicalParameters(static_cast<int>(robotType))),
       walkInverseKinematics(std::make_unique<walking::InverseKinematics>(robot)),
       // The kick engine owns its inverse kinematics; the walk engine only uses its own.
       kickEngine(std::make_unique<kick::KickZMP>(kickParams, false, robot, new walking::InverseKinematics(robot))),
       walkEngine(std::make_unique<walking::OmnidirectionalWalkZMP>(walkParams, robot, walkInverseKinematics.get())),
       keyframePlayer(representations::KorvaneConstants::KEYFRAME_FOLDER), lastTime(0.0), lastWalkMode(0),
-      jointsOutput(), currentRequest() {}
+      jointsOutput(), currentRequest(), smoothingCycles(0), walkUpdated(false) {}
 
 ControlStateMachine::~ControlStateMachine() {
     // Leave the states while the engines they use still exist.
@@ -28,6 +28,7 @@ void ControlStateMachine::setMovementRequest(std::shared_ptr<MovementRequest> re
 
 void ControlStateMachine::control(perception::Perception& stepPerception) {
     perception = &stepPerception;
+    walkUpdated = false;
     if (terminated())
         initiate();
     // Events posted by the step (a finished movement) are processed before
@@ -57,7 +58,45 @@ bool ControlStateMachine::isSmoothing() const {
 }
 
 void ControlStateMachine::setSmoothing(bool value) {
+    if (value)
+        smoothingCycles = 0;
     smoothing = value;
+}
+
+void ControlStateMachine::countSmoothingStep() {
+    if (++smoothingCycles >= MAX_SMOOTHING_CYCLES)
+        smoothing = false;
+}
+
+void ControlStateMachine::updateWalk(double elapsed) {
+    walkEngine->update(elapsed, jointsOutput);
+    walkUpdated = true;
+}
+
+korvane_lib::math::Pose2D ControlStateMachine::getWalkOdometry() const {
+    return walkUpdated ? walkEngine->getOdometry() : korvane_lib::math::Pose2D();
+}
+
+representations::NaoJoints ControlStateMachine::getStandPose() {
+    const walking::OmnidirectionalWalkZMPParams params =
+        walking::OmnidirectionalWalkZMPParams::getOmnidirectionalWalkZMPParams(walking::NORMAL_PARAMS);
+    representations::NaoJoints stand;
+    // Without a usable parameter set (before the configuration is read) the
+    // stand pose is the straight one.
+    if (!(params.zCom > 0.0) || !(params.period > 0.0))
+        return stand;
+    walkEngine->setWalkParams(params);
+    walkEngine->restart();
+    walkEngine->update(0.0, stand);
+    return stand;
+}
+
+void ControlStateMachine::holdStandPose() {
+    representations::NaoJoints current =
+        perception->getAgentPerception().getNaoJoints() * representations::NaoJoints::getNaoDirectionsFixing();
+    representations::NaoJoints stand = getStandPose();
+    smoother.set(stand);
+    jointsOutput = smoother.smooth(current);
 }
 
 int ControlStateMachine::getLastWalkMode() const {

@@ -33,12 +33,21 @@ class IdleState;
 //
 // Before a walk or a kick starts to move, the switch smoother brings the body
 // from its measured pose to the engine's start pose, at most 10 degrees per
-// cycle; keyframe pages blend into their first step themselves.
+// cycle; keyframe pages blend into their first step themselves. Smoothing
+// ends at the latest after MAX_SMOOTHING_CYCLES steps.
+//
+// In the idle state the machine holds the walk's standing pose. A step without
+// a request (an empty one) asks a walk to stop like any other non-walk request
+// and lets a running kick or keyframe motion go on.
 class ControlStateMachine : public boost::statechart::state_machine<ControlStateMachine, IdleState>,
                             public IControlSystem,
                             public korvane_lib::utils::patterns::Configurable<ControlStateMachine> {
 public:
     static constexpr double SMOOTHING_DONE = 0.0017453292519943296; // 0.1 degrees
+    // Smoothing ends after this many steps even when the measured pose has not
+    // come within SMOOTHING_DONE of the start pose (a body held by the ground
+    // or a joint at its stop never gets there): 0.5 s.
+    static constexpr int MAX_SMOOTHING_CYCLES = 25;
 
     explicit ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType =
                                      static_cast<representations::RobotType::ROBOT_TYPE>(0));
@@ -68,6 +77,22 @@ public:
     void smoothingStep(Engine& engine);
     void smooth(representations::NaoJoints& current, representations::NaoJoints& target);
 
+    // The walk engine's update with the elapsed time into the joint output.
+    void updateWalk(double elapsed);
+    // The walk's torso displacement of this step; zero in a step in which the
+    // walk engine did not move (idle, kick, keyframe motion, smoothing), so
+    // that a finished walk's last step is not counted again and again.
+    korvane_lib::math::Pose2D getWalkOdometry() const;
+
+    // The standing pose: the normal walk's start pose (both feet below the
+    // hips, knees bent to the walking height, arms down); the straight pose
+    // while no usable walk parameters are configured.
+    representations::NaoJoints getStandPose();
+    // The idle step: joint output := one smoothing move from the measured pose
+    // toward the standing pose, so that a robot without a movement stands
+    // steadily (and the next walk starts from its own start pose).
+    void holdStandPose();
+
     walking::OmnidirectionalWalkZMP& getWalkEngine();
     kick::KickZMP& getKickEngine();
     keyframe::KeyframePlayer& getKeyframePlayer();
@@ -92,6 +117,10 @@ private:
     int lastWalkMode;
     representations::NaoJoints jointsOutput;
     std::shared_ptr<MovementRequest> currentRequest;
+    int smoothingCycles;
+    bool walkUpdated;
+
+    void countSmoothingStep();
 };
 
 template <typename Content, typename Key>
@@ -119,6 +148,8 @@ void ControlStateMachine::smoothingStep(Engine& engine) {
     jointsOutput = smoother.smooth(current);
     if ((jointsOutput - current).lInfiniteNorm() < SMOOTHING_DONE)
         smoothing = false;
+    else
+        countSmoothingStep();
 }
 
 } // namespace control

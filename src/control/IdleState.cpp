@@ -28,6 +28,8 @@ boost::statechart::result IdleState::react(const ControlMovementEvent&) {
     return discard_event();
 }
 
-void IdleState::control(perception::Perception&) {}
+void IdleState::control(perception::Perception&) {
+    context<ControlStateMachine>().holdStandPose();
+}
 
 } // namespace control

@@ -12,8 +12,8 @@
 
 namespace control {
 
-// No movement runs; the joint output keeps its last value. A movement request
-// starts its movement at once.
+// No movement runs; the robot holds the standing pose (one smoothing move from
+// the measured pose per step). A movement request starts its movement at once.
 class IdleState : public boost::statechart::simple_state<IdleState, ControlStateMachine>, public IControlSystem {
 public:
     using reactions = boost::mpl::list<boost::statechart::custom_reaction<SetMovementEvent>,

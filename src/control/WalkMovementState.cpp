@@ -64,7 +64,7 @@ void WalkMovementState::control(perception::Perception& perception) {
         machine.smoothingStep(walk);
     } else {
         const double elapsed = perception.getAgentPerception().getGlobalTime() - machine.getLastTime();
-        walk.update(elapsed, machine.getJointsOutput());
+        machine.updateWalk(elapsed);
     }
     if (hasFinished())
         post_event(CurrentMovementEndedEvent());

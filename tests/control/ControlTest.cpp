@@ -85,12 +85,10 @@ protected:
         return p;
     }
 
-    // One cycle: the request (if any) as the control module hands it over.
+    // One cycle: the request (empty for none) as the control module hands it over.
     void cycle(const std::shared_ptr<control::MovementRequest>& request) {
         time += 0.02;
         perceive(perception, time, measured);
-        if (!request)
-            return;
         machine->setMovementRequest(request);
         machine->process_event(control::SetMovementEvent(request));
         machine->control(perception);
@@ -235,6 +233,85 @@ TEST_F(StateMachine, KickSmoothsThenKicksToItsEnd) {
     EXPECT_EQ(out.text(), expected);
 }
 
+// Cycles without a request (before kick-off, after a goal, in play modes the
+// agent does not know): a walk stops on its own feet and the robot then holds
+// the standing pose, with zero odometry; the next walk starts afresh from
+// standing, not mid-step at its old speed.
+TEST_F(StateMachine, WithoutRequestsTheWalkStopsAndTheRobotStandsThenWalksAfresh) {
+    const std::shared_ptr<control::MovementRequest> none;
+    for (int i = 0; i < 60; ++i) {
+        follow();
+        cycle(walk(0.3));
+    }
+    ASSERT_TRUE(in<control::WalkMovementState>());
+    ASSERT_GT(machine->getWalkEngine().getStepVelocity().translation.x, 0.2);
+
+    // The walk goes on stepping to a stop: its odometry keeps counting.
+    double stopping = 0.0;
+    int cycles = 0;
+    while (in<control::WalkMovementState>() && cycles++ < 100) {
+        follow();
+        cycle(none);
+        stopping += machine->getWalkOdometry().translation.x;
+    }
+    ASSERT_TRUE(in<control::IdleState>());
+    EXPECT_LT(cycles, 100);
+    EXPECT_GT(stopping, 0.003); // the rest of the step under way
+
+    // Standing: the output is the standing pose, never the all-zero pose, and
+    // nothing moves in the odometry.
+    const NaoJoints stand = machine->getStandPose();
+    EXPECT_GT(stand.lInfiniteNorm(), 0.5); // bent knees
+    for (int i = 0; i < 50; ++i) {
+        follow();
+        cycle(none);
+        EXPECT_EQ(machine->getWalkOdometry().translation.x, 0.0);
+        EXPECT_EQ(machine->getWalkOdometry().psi, 0.0);
+    }
+    for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
+        EXPECT_NEAR(value(machine->getJointsOutput(), j), value(stand, j), 1e-9) << j;
+
+    // A new walk: restarted from standing (no smoothing needed), at rest.
+    cycle(walk(0.3));
+    EXPECT_TRUE(in<control::WalkMovementState>());
+    follow();
+    cycle(walk(0.3));
+    EXPECT_FALSE(machine->isSmoothing());
+    EXPECT_EQ(machine->getWalkEngine().getStepVelocity().translation.x, 0.0);
+    EXPECT_LT(machine->getWalkEngine().getPhaseTime(), 0.05);
+}
+
+// A motion that ignores requests is not frozen by cycles without one either.
+TEST_F(StateMachine, KeyframeMotionRunsOnThroughCyclesWithoutRequests) {
+    cycle(std::make_shared<control::KeyframeRequest>("short", false));
+    int cycles = 1;
+    while (in<control::KeyframeMovementState>() && cycles < 100) {
+        follow();
+        cycle(nullptr);
+        ++cycles;
+    }
+    EXPECT_TRUE(in<control::IdleState>());
+    EXPECT_LE(cycles, 13);
+}
+
+// A body that does not follow (held by the ground, a joint at its stop) keeps
+// being smoothed, each output one move from the measured pose, but only for a
+// bounded time; then the engine runs from its start pose.
+TEST_F(StateMachine, SmoothingEndsAfterItsTimeoutWhenTheBodyDoesNotFollow) {
+    cycle(walk(0.2));
+    int cycles = 1;
+    while (machine->isSmoothing() && cycles < 100) {
+        EXPECT_NEAR(machine->getJointsOutput().lInfiniteNorm(),
+                    control::MovementSwitchSmoother::MAXIMUM_JOINT_DISPLACEMENT, 1e-9);
+        cycle(walk(0.2)); // measured pose stays all 0
+        ++cycles;
+    }
+    EXPECT_EQ(cycles, ControlStateMachine::MAX_SMOOTHING_CYCLES);
+    cycle(walk(0.2));
+    EXPECT_TRUE(in<control::WalkMovementState>());
+    EXPECT_GT(machine->getWalkEngine().getPhaseTime(), 0.0);
+}
+
 TEST(MovementSwitchSmoother, MovesAtMostTenDegreesAlongAStraightLine) {
     control::MovementSwitchSmoother smoother;
     NaoJoints target;
@@ -334,6 +411,30 @@ TEST(ControlImpl, LookRequestSetsTheNeckAndMovementTargetsGetTheServerSigns) {
     control.control(perception, modeling, decisions);
     EXPECT_EQ(control.getJointsTargets().neckYaw, 0.0);
     EXPECT_EQ(control.getJointsTargets().neckPitch, 0.0);
+    walking_params::normalParams = saved;
+}
+
+// With a configured walk, a cycle without a movement request holds the robot in
+// the walk's standing pose (server signs), not in the all-zero pose from which
+// the robot falls.
+TEST(ControlImpl, NoMovementRequestHoldsTheStandingPose) {
+    walking_params saved = walking_params::normalParams;
+    walking_params::normalParams = walking_params(0.2, 0.3, 0.02, 0.2, 0.055, 0.5);
+    control::ControlImpl control(0);
+    modeling::Modeling modeling(1, "korvane");
+    perception::Perception perception;
+    FixedDecisions decisions;
+    NaoJoints measured;
+    for (int i = 0; i < 30; ++i) {
+        perceive(perception, 1.0 + 0.02 * i, measured);
+        control.control(perception, modeling, decisions);
+        measured = control.getJointsTargets();
+    }
+    const NaoJoints stand = control.getStateMachine().getStandPose() * NaoJoints::getNaoDirectionsFixing();
+    for (int j = 2; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
+        EXPECT_NEAR(value(control.getJointsTargets(), j), value(stand, j), 1e-9) << j;
+    EXPECT_LT(control.getJointsTargets().leftKneePitch, -0.5); // knees bent, in the server's sign
+    EXPECT_EQ(control.getWalkOdometry().translation.x, 0.0);
     walking_params::normalParams = saved;
 }
 

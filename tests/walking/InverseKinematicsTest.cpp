@@ -5,6 +5,7 @@
 
 #include "control/walking/InverseKinematics.h"
 #include "control/walking/RobotPhysicalParameters.h"
+#include "modeling/BodyModel.h"
 #include "walking/WalkingTestSupport.h"
 
 using control::walking::InverseKinematics;
@@ -176,4 +177,79 @@ TEST(InverseKinematics, HipRotationMatrixIsYawThenRollThenPitch) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_NEAR(m[i][j], expected(i, j), 1e-12) << i << j;
+}
+
+// The solution through the body model, whose axes and offsets are the
+// simulator's robot description, with the server's joint signs applied: the
+// sole lands where it was asked for and turned by the asked yaw, so the hip
+// yaw-pitch turns the foot the way the walk means (and a left turn is a left
+// turn on the field).
+TEST(InverseKinematics, SolutionThroughTheServersBodyModelPlacesAndTurnsTheSoles) {
+    const InverseKinematics ik(NAO);
+    struct Placement {
+        const char* name;
+        double xL, yL, hL, psiL, xR, yR, hR, psiR;
+    };
+    const std::vector<Placement> placements = {
+        {"standing", -0.01, 0.055, 0.325, 0.0, -0.01, -0.055, 0.325, 0.0},
+        {"stride, right foot lifted", 0.04, 0.055, 0.325, 0.0, -0.04, -0.055, 0.30, 0.0},
+        {"both feet turned outward", -0.01, 0.055, 0.325, 0.3, -0.01, -0.055, 0.325, -0.3},
+        {"turning left", 0.03, 0.07, 0.325, 0.3, -0.01, -0.055, 0.32, 0.0},
+        {"turning right", -0.01, 0.055, 0.32, 0.0, 0.02, -0.06, 0.325, -0.25},
+        {"sideways", -0.01, 0.09, 0.325, 0.0, -0.01, -0.02, 0.31, 0.0},
+    };
+    modeling::BodyModel body;
+    for (const Placement& p : placements) {
+        NaoJoints joints;
+        ik.computeJointsTargets(p.xL, p.yL, p.hL, p.psiL, p.xR, p.yR, p.hR, p.psiR, joints);
+        NaoJoints server = joints * NaoJoints::getNaoDirectionsFixing();
+        body.update(server);
+        const double asked[2][4] = {{p.xL, p.yL, p.hL, p.psiL}, {p.xR, p.yR, p.hR, p.psiR}};
+        const korvane_lib::math::Pose3D soles[2] = {body.getLeftLegEndEffectorTransform(),
+                                                    body.getRightLegEndEffectorTransform()};
+        for (int leg = 0; leg < 2; ++leg) {
+            const auto& sole = soles[leg];
+            const auto& r = sole.rotation;
+            EXPECT_NEAR(sole.translation.x, asked[leg][0], 1e-6) << p.name << " leg " << leg;
+            EXPECT_NEAR(sole.translation.y, asked[leg][1], 1e-6) << p.name << " leg " << leg;
+            // The height is measured to the foot point 1 cm above the sole.
+            EXPECT_NEAR(-sole.translation.z, asked[leg][2] + 0.01, 1e-6) << p.name << " leg " << leg;
+            EXPECT_NEAR(std::atan2(r(1, 0), r(0, 0)), asked[leg][3], 1e-6) << p.name << " leg " << leg;
+            // The sole stays parallel to the torso's ground plane.
+            EXPECT_NEAR(r(2, 2), 1.0, 1e-9) << p.name << " leg " << leg;
+        }
+        // The simulator's hip yaw-pitch joints only turn their foot outward.
+        EXPECT_LE(server.leftHipYawPitch, deg(1.0)) << p.name;
+        EXPECT_LE(server.rightHipYawPitch, deg(1.0)) << p.name;
+    }
+}
+
+// Body types 1 and 3 have longer legs (type 3 also a wider hip); types 0, 2
+// and 4 have the standard legs. The stretched leg reaches from the hip to the
+// ankle over the thigh and shank drops of the robot description.
+TEST(RobotPhysicalParameters, BodyTypesHaveTheirOwnLegs) {
+    struct Type {
+        int type;
+        double hipToKnee, kneeToAnkle, hipY;
+    };
+    for (const Type& t : std::vector<Type>{{0, 0.12, 0.1, 0.055},
+                                           {1, 0.13832, 0.11832, 0.055},
+                                           {2, 0.12, 0.1, 0.055},
+                                           {3, 0.147868424, 0.127868424, 0.072954143},
+                                           {4, 0.12, 0.1, 0.055},
+                                           {7, 0.12, 0.1, 0.055}}) {
+        const RobotPhysicalParameters p = RobotPhysicalParameters::getNaoPhysicalParameters(t.type);
+        EXPECT_NEAR(p.thighLength, std::hypot(t.hipToKnee, 0.005), 1e-12) << t.type;
+        EXPECT_NEAR(p.tibiaLength, t.kneeToAnkle, 1e-12) << t.type;
+        EXPECT_NEAR(p.hipOffsetY, t.hipY, 1e-12) << t.type;
+        EXPECT_NEAR(p.kneePitchOffset, std::atan2(0.005, t.hipToKnee), 1e-12) << t.type;
+        EXPECT_NEAR(p.hipPitchOffset, -p.kneePitchOffset, 1e-12) << t.type;
+        // A leg that is stretched out straight below the hip.
+        const InverseKinematics ik(p);
+        double out[6];
+        const double reach = p.thighLength + p.tibiaLength;
+        ik.computeJointsTargetsOneLeg(0.0, 0.0, reach, 0.0, out);
+        EXPECT_NEAR(out[1] + p.kneePitchOffset, 0.0, 1e-6) << t.type; // knee straight
+    }
+    EXPECT_EQ(RobotPhysicalParameters::getNaoPhysicalParameters(0).thighLength, NAO.thighLength);
 }

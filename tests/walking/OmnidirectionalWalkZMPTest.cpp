@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,9 @@ TEST_F(Walk, SidewaysToTheLeftMovesOnlyDuringTheLeftFootsSwing) {
 }
 
 TEST_F(Walk, VelocityRampsStepByStep) {
+    // The ramp alone: a set without velocity limits.
+    params.maxForwardSpeed = params.maxBackwardSpeed = params.maxSidewaysSpeed = params.maxTurnRate = 0.0;
+    walk.setWalkParams(params);
     walk.setDesiredVelocity(Pose2D(2.0, 1.0, 0.35));
     walk.restart();
     const std::vector<double> forward = {0.2, 0.4, 0.6, 0.8, 0.9, 1.0, 1.0};
@@ -481,4 +485,76 @@ TEST_F(Walk, ArmsSwingAgainstTheLegs) {
     EXPECT_DOUBLE_EQ(joints.rightShoulderYaw, -0.3490658503988659);
     EXPECT_DOUBLE_EQ(joints.leftArmRoll, -PI / 2);
     EXPECT_DOUBLE_EQ(joints.rightArmRoll, PI / 2);
+}
+
+// What the walk executes stays inside its limits: each axis as a share of its
+// limit, the shares' length at most 1, a request inside left unchanged, one
+// outside scaled down whole (direction and path curvature kept).
+TEST(WalkVelocityLimits, RequestsAreScaledIntoTheLimits) {
+    OmnidirectionalWalkZMPParams p(0.2, 0.3, 0.02, 0.2, 0.055, 0.5);
+    p.maxForwardSpeed = 0.5;
+    p.maxBackwardSpeed = 0.25;
+    p.maxSidewaysSpeed = 0.2;
+    p.maxTurnRate = 1.0;
+    struct Case {
+        const char* name;
+        Pose2D request, expected;
+    };
+    const double s = 1.0 / std::sqrt(2.0);
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {"inside", Pose2D(0.3, 0.2, 0.05), Pose2D(0.3, 0.2, 0.05)},
+        {"standing", Pose2D(), Pose2D()},
+        {"forward too fast", Pose2D(0.0, 0.9, 0.0), Pose2D(0.0, 0.5, 0.0)},
+        {"backward too fast", Pose2D(0.0, -0.9, 0.0), Pose2D(0.0, -0.25, 0.0)},
+        {"sideways too fast", Pose2D(0.0, 0.0, -0.4), Pose2D(0.0, 0.0, -0.2)},
+        {"turning too fast", Pose2D(5.24, 0.0, 0.0), Pose2D(1.0, 0.0, 0.0)},
+        {"each axis at its limit", Pose2D(1.0, 0.5, 0.0), Pose2D(s, 0.5 * s, 0.0)},
+        {"far beyond, combined", Pose2D(-10.0, 5.0, 0.0), Pose2D(-s, 0.5 * s, 0.0)},
+        {"not a number", Pose2D(std::nan(""), 0.9, -inf), Pose2D(0.0, 0.5, 0.0)},
+    };
+    for (const Case& c : cases) {
+        const Pose2D limited = p.limitVelocity(c.request);
+        EXPECT_NEAR(limited.psi, c.expected.psi, 1e-12) << c.name;
+        EXPECT_NEAR(limited.translation.x, c.expected.translation.x, 1e-12) << c.name;
+        EXPECT_NEAR(limited.translation.y, c.expected.translation.y, 1e-12) << c.name;
+    }
+    // Without limits nothing changes.
+    const OmnidirectionalWalkZMPParams open(0.2, 0.3, 0.02, 0.2, 0.055, 0.5);
+    EXPECT_DOUBLE_EQ(open.limitVelocity(Pose2D(5.0, 2.0, -1.0)).translation.x, 2.0);
+}
+
+// Navigation asks for up to 0.9 m/s forward or backward, 0.4 m/s sideways and
+// 300 deg/s of turning; with the configured sets every step's velocity stays
+// inside the set's limits, so the walk never plans a step it cannot take.
+TEST_F(Walk, ConfiguredSetsExecuteOnlyWhatTheirLimitsAllow) {
+    const double turn = 5.0 * PI / 3.0;
+    const std::vector<Pose2D> requests = {Pose2D(0.0, 0.9, 0.0),   Pose2D(0.0, -0.9, 0.0),
+                                          Pose2D(0.0, 0.0, 0.4),   Pose2D(turn, 0.0, 0.0),
+                                          Pose2D(-turn, 0.9, 0.4), Pose2D(turn / 2.0, 0.6, -0.3)};
+    for (const char* file : {"normal-parameters.json", "precise-parameters.json"}) {
+        const OmnidirectionalWalkZMPParams set = configuredWalkParams(file);
+        ASSERT_GT(set.maxForwardSpeed, 0.0) << file;
+        ASSERT_GT(set.maxBackwardSpeed, 0.0) << file;
+        ASSERT_GT(set.maxSidewaysSpeed, 0.0) << file;
+        ASSERT_GT(set.maxTurnRate, 0.0) << file;
+        walk.setWalkParams(set);
+        for (const Pose2D& request : requests) {
+            walk.setDesiredVelocity(request);
+            walk.restart();
+            for (int step = 0; step < 20; ++step) {
+                walk.computeNewStep();
+                const Pose2D v = walk.getStepVelocity();
+                const double fx = v.translation.x / (v.translation.x >= 0.0 ? set.maxForwardSpeed
+                                                                             : set.maxBackwardSpeed);
+                const double fy = v.translation.y / set.maxSidewaysSpeed;
+                const double fpsi = v.psi / set.maxTurnRate;
+                EXPECT_LE(std::sqrt(fx * fx + fy * fy + fpsi * fpsi), 1.0 + 1e-9)
+                    << file << " request " << request.psi << " " << request.translation.x << " "
+                    << request.translation.y << " step " << step;
+            }
+            // The request is kept as given; only the steps are limited.
+            EXPECT_EQ(walk.getDesiredVelocity().translation.x, request.translation.x);
+        }
+    }
 }

@@ -183,14 +183,16 @@ void OmnidirectionalWalkZMP::computeNewStep() {
     if (stopState >= 1 && stopState <= 3)
         ++stopState;
 
+    // The step heads for the part of the desired velocity that the parameter
+    // set can execute.
+    const Pose2D target = params.limitVelocity(desiredVelocity);
     const double forwardLimit = stepVelocity.translation.x < FAST_FORWARD_SPEED ? MAX_FORWARD_CHANGE_SLOW
                                                                                  : MAX_FORWARD_CHANGE_FAST;
-    stepVelocity.translation.x += MathUtils::saturate(desiredVelocity.translation.x - stepVelocity.translation.x,
+    stepVelocity.translation.x += MathUtils::saturate(target.translation.x - stepVelocity.translation.x,
                                                       -forwardLimit, forwardLimit);
-    stepVelocity.translation.y += MathUtils::saturate(desiredVelocity.translation.y - stepVelocity.translation.y,
+    stepVelocity.translation.y += MathUtils::saturate(target.translation.y - stepVelocity.translation.y,
                                                       -MAX_SIDEWAYS_CHANGE, MAX_SIDEWAYS_CHANGE);
-    stepVelocity.psi +=
-        MathUtils::saturate(desiredVelocity.psi - stepVelocity.psi, -MAX_TURN_CHANGE, MAX_TURN_CHANGE);
+    stepVelocity.psi += MathUtils::saturate(target.psi - stepVelocity.psi, -MAX_TURN_CHANGE, MAX_TURN_CHANGE);
     // Two steps on the spot end a walk, and a stopped walk stands.
     if (stopState >= 2)
         stepVelocity = Pose2D();

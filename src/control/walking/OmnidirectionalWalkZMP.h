@@ -164,6 +164,14 @@ void OmnidirectionalWalkZMP::readWalkParams(Content& content, OmnidirectionalWal
             field = &params.ySeparation;
         else if (key == "armsCompensationFactor")
             field = &params.armsCompensationFactor;
+        else if (key == "maxForwardSpeed")
+            field = &params.maxForwardSpeed;
+        else if (key == "maxBackwardSpeed")
+            field = &params.maxBackwardSpeed;
+        else if (key == "maxSidewaysSpeed")
+            field = &params.maxSidewaysSpeed;
+        else if (key == "maxTurnRate")
+            field = &params.maxTurnRate;
         if (field != nullptr)
             *field = std::stod(entry.second.data());
     }

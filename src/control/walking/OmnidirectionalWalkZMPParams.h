@@ -1,6 +1,8 @@
 #ifndef CONTROL_WALKING_OMNIDIRECTIONAL_WALK_ZMP_PARAMS_H
 #define CONTROL_WALKING_OMNIDIRECTIONAL_WALK_ZMP_PARAMS_H
 
+#include "korvane_lib/math/Pose2D.h"
+
 namespace control {
 namespace walking {
 
@@ -19,16 +21,33 @@ public:
     double doubleSupportRatio;     // fraction of the period spent in double support
     double ySeparation;            // m, lateral torso-to-foot distance when standing
     double armsCompensationFactor; // gain of the arm swing
+    // What the walk can execute: forward and backward speed (m/s), sideways
+    // speed (m/s), turn rate (rad/s). A limit that is not positive leaves its
+    // axis unlimited.
+    double maxForwardSpeed;
+    double maxBackwardSpeed;
+    double maxSidewaysSpeed;
+    double maxTurnRate;
 
     // constexpr so that the two static sets are constant-initialised (zero before
     // any other static object can look at them).
     constexpr OmnidirectionalWalkZMPParams()
         : period(0.0), zCom(0.0), zStep(0.0), doubleSupportRatio(0.0), ySeparation(0.0),
-          armsCompensationFactor(0.0) {}
+          armsCompensationFactor(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0),
+          maxTurnRate(0.0) {}
     constexpr OmnidirectionalWalkZMPParams(double period, double zCom, double zStep, double doubleSupportRatio,
                                            double ySeparation, double armsCompensationFactor)
         : period(period), zCom(zCom), zStep(zStep), doubleSupportRatio(doubleSupportRatio),
-          ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor) {}
+          ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor), maxForwardSpeed(0.0),
+          maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0) {}
+
+    // The velocity brought inside the limits. Each axis is measured as a share
+    // of its limit; when the shares' Euclidean length exceeds 1 all three
+    // components are scaled down by that length, so the direction of travel
+    // and the curvature of the path stay and a combined forward, sideways and
+    // turning request is limited as well as a pure one. Non-finite components
+    // count as 0.
+    korvane_lib::math::Pose2D limitVelocity(const korvane_lib::math::Pose2D& velocity) const;
 
     // A copy of the normal set for NORMAL_PARAMS, of the precise set for PRECISE_PARAMS
     // (and of the normal set for any other value).

@@ -1,6 +1,8 @@
 #ifndef CONTROL_WALKING_ROBOT_PHYSICAL_PARAMETERS_H
 #define CONTROL_WALKING_ROBOT_PHYSICAL_PARAMETERS_H
 
+#include <cmath>
+
 namespace control {
 namespace walking {
 
@@ -44,6 +46,33 @@ public:
         nao.kneePitchOffset = 0.041642579098588414;
         nao.anklePitchOffset = 0.0;
         nao.armLength = 0.2;
+        return nao;
+    }
+
+    // The geometry of one of the simulator's body types. Types 1 and 3 have
+    // longer thighs and shanks (the hip-to-knee drop grows with the thigh's
+    // offset below the hip, the knee-to-ankle drop with the ankle's offset
+    // below the shank) and type 3 also wider hips; types 0, 2 and 4 share the
+    // standard legs. Any other value gives the standard set.
+    static RobotPhysicalParameters getNaoPhysicalParameters(int robotType) {
+        RobotPhysicalParameters nao = getNaoPhysicalParameters();
+        double hipToKnee = 0.12;
+        double kneeToAnkle = 0.1;
+        if (robotType == 1) {
+            hipToKnee = 0.13832;
+            kneeToAnkle = 0.11832;
+        } else if (robotType == 3) {
+            hipToKnee = 0.147868424;
+            kneeToAnkle = 0.127868424;
+            nao.hipOffsetY = 0.072954143;
+        } else {
+            return nao;
+        }
+        const double kneeAhead = 0.005;
+        nao.thighLength = std::sqrt(hipToKnee * hipToKnee + kneeAhead * kneeAhead);
+        nao.tibiaLength = kneeToAnkle;
+        nao.hipPitchOffset = -std::atan2(kneeAhead, hipToKnee);
+        nao.kneePitchOffset = std::atan2(kneeAhead, hipToKnee);
         return nao;
     }
 };
