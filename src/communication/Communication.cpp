@@ -32,6 +32,10 @@ std::string& Communication::getCurrentMessage() {
     return currentMessage;
 }
 
+std::string Communication::getSideNamedInSkippedMessage() const {
+    return serverSocket != nullptr ? serverSocket->getSideNamedInSkippedMessage() : std::string();
+}
+
 ServerSocket* Communication::getServerSocket() {
     return serverSocket;
 }

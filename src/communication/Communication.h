@@ -25,6 +25,9 @@ public:
     void sendMessage(std::string message);
 
     std::string& getCurrentMessage();
+    // The side named in a message that the link dropped as stale (see
+    // ServerSocket::getSideNamedInSkippedMessage), or empty.
+    std::string getSideNamedInSkippedMessage() const;
     ServerSocket* getServerSocket();
 
 private:

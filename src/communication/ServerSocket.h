@@ -19,6 +19,11 @@ public:
     virtual std::string receiveMessage() = 0;
     virtual void sendMessage(const std::string& message) = 0;
     virtual bool connectionClosed() = 0;
+    // "left" or "right" once a message that was dropped as stale named the
+    // team's side in its game-state expression ("(team left)"), else empty.
+    // The server names the side in one message only, so dropping that
+    // message must not lose it.
+    virtual std::string getSideNamedInSkippedMessage() const { return std::string(); }
 };
 
 } // namespace communication

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 namespace communication {
 
@@ -124,8 +125,12 @@ std::string ServerSocketImpl::receiveMessage() {
             return std::string();
         }
         // Another message has at least begun to arrive: this one is stale.
-        if (moreDataWaiting())
+        if (moreDataWaiting()) {
+            const std::string side = sideNamedIn(receiveBuffer, length);
+            if (!side.empty())
+                skippedSide = side;
             continue;
+        }
         return std::string(receiveBuffer, length);
     }
 }
@@ -176,6 +181,33 @@ void ServerSocketImpl::sendMessage(const std::string& message) {
 
 bool ServerSocketImpl::connectionClosed() {
     return closed;
+}
+
+std::string ServerSocketImpl::getSideNamedInSkippedMessage() const {
+    return skippedSide;
+}
+
+std::string ServerSocketImpl::sideNamedIn(const char* text, std::size_t length) {
+    const std::string_view message(text, length);
+    const std::size_t start = message.find("(GS ");
+    if (start == std::string_view::npos)
+        return std::string();
+    // The game-state expression ends where its parentheses balance.
+    int depth = 0;
+    std::size_t end = start;
+    for (; end < message.size(); ++end) {
+        if (message[end] == '(') {
+            ++depth;
+        } else if (message[end] == ')' && --depth == 0) {
+            break;
+        }
+    }
+    const std::string_view gameState = message.substr(start, end - start);
+    if (gameState.find("(team left)") != std::string_view::npos)
+        return "left";
+    if (gameState.find("(team right)") != std::string_view::npos)
+        return "right";
+    return std::string();
 }
 
 const std::string& ServerSocketImpl::getConnectionError() const {

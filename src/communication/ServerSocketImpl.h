@@ -37,6 +37,13 @@ public:
     std::string receiveMessage() override;
     void sendMessage(const std::string& message) override;
     bool connectionClosed() override;
+    std::string getSideNamedInSkippedMessage() const override;
+
+    // The side that the game-state expression ("(GS ...)") of a message
+    // names with "(team left)" or "(team right)": "left", "right" or empty.
+    // Only the game-state expression is searched, so a seen player of a team
+    // called "left" does not count.
+    static std::string sideNamedIn(const char* text, std::size_t length);
 
     // Why the last connection attempt failed (empty after success).
     const std::string& getConnectionError() const;
@@ -57,6 +64,7 @@ private:
     char sendBuffer[BUFFER_SIZE];
     bool closed;
     std::string connectionError;
+    std::string skippedSide;
 };
 
 } // namespace communication

@@ -113,6 +113,13 @@ void AgentPerception::update(std::vector<Perceptor*>& perceptors) {
     naoJoints.assign(hingeJoints);
 }
 
+void AgentPerception::takePlaySideIfUnknown(int side) {
+    if (playSide == representations::PlaySide::UNKNOWN &&
+        (side == representations::PlaySide::LEFT || side == representations::PlaySide::RIGHT)) {
+        playSide = side;
+    }
+}
+
 int AgentPerception::getUniformNumber() const {
     return uniformNumber;
 }

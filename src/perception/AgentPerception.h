@@ -36,6 +36,14 @@ public:
      */
     void update(std::vector<Perceptor*>& perceptors);
 
+    /**
+     * Takes the team's side from elsewhere than this record's messages (a
+     * message the link dropped as stale) while the side is not yet known;
+     * a side already known, or a value other than left or right, changes
+     * nothing.
+     */
+    void takePlaySideIfUnknown(int side);
+
     int getUniformNumber() const;
     double getGlobalTime() const;
     representations::GameState getGameState() const;
