@@ -76,6 +76,11 @@ void SoccerPlayer::startUp(const std::string& serverIP, int serverPort, const st
 
     modeling = new modeling::Modeling(agentNumber, teamName);
 
+    // Every file the game needs is read before the connection: once the
+    // server sends, each cycle has 20 ms, and a file read in one of them
+    // (the head-control table takes over 100 ms) leaves messages unanswered.
+    decision_making::DecisionMakingImpl::readFiles();
+
     // Without a server there is no game to play: this must not end like a
     // game that was played to its end.
     if (!communication->establishConnection())

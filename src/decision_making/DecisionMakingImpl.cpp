@@ -7,7 +7,11 @@
 #include "modeling/AgentModel.h"
 #include "modeling/Modeling.h"
 #include "modeling/WorldModel.h"
+#include "representations/KorvaneConstants.h"
 #include "representations/PlayMode.h"
+#include "decision_making/behavior/ActiveVision.h"
+#include "decision_making/behavior/active_vision/ActiveVisionFileParser.h"
+#include "decision_making/positioning/delaunay_triangulation/DelaunayFormationFactory.h"
 
 namespace decision_making {
 
@@ -23,6 +27,12 @@ bool serverAcceptsBeam(modeling::Modeling& modeling) {
 }
 
 } // namespace
+
+void DecisionMakingImpl::readFiles() {
+    positioning::delaunay_triangulation::DelaunayFormationFactory::preload(
+        representations::KorvaneConstants::FORMATION_FOLDER);
+    behavior::active_vision::ActiveVisionFileParser::preload(behavior::ActiveVision::ACTIVE_VISION_FILE_PATH);
+}
 
 DecisionMakingImpl::DecisionMakingImpl() : DecisionMakingImpl(std::make_shared<RoleStrategyImpl>()) {}
 

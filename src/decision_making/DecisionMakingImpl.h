@@ -29,6 +29,14 @@ public:
     static constexpr int TEAMMATES = 10;
 
     DecisionMakingImpl();
+
+    /**
+     * Reads the files that decision making's behaviours use (the formations
+     * and the head-control table) and keeps them for the process, so that no
+     * game cycle reads a file; the agent calls it at start-up, before it
+     * connects. Throws what reading a file throws.
+     */
+    static void readFiles();
     explicit DecisionMakingImpl(std::shared_ptr<RoleStrategy> roleStrategy);
     DecisionMakingImpl(const DecisionMakingImpl&) = default;
     DecisionMakingImpl& operator=(const DecisionMakingImpl&) = default;

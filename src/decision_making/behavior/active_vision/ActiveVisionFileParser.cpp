@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -80,11 +81,33 @@ long indexOf(double v) {
     return static_cast<long>(v);
 }
 
+// Tables read by preload, by path; they live until the process ends.
+std::map<std::string, ActiveVisionFileParser>& preloadedTables() {
+    static std::map<std::string, ActiveVisionFileParser> tables;
+    return tables;
+}
+
 } // namespace
+
+void ActiveVisionFileParser::preload(const std::string& path) {
+    auto& tables = preloadedTables();
+    if (tables.count(path) != 0) {
+        return;
+    }
+    ActiveVisionFileParser parser;
+    parser.parse(path);
+    tables.emplace(path, parser);
+}
 
 ActiveVisionFileParser::ActiveVisionFileParser() : data(std::make_shared<Table>()), nX(0), nY(0), nPan(0), nTilt(0) {}
 
 void ActiveVisionFileParser::parse(std::string path) {
+    const auto& tables = preloadedTables();
+    const auto preloaded = tables.find(path);
+    if (preloaded != tables.end()) {
+        *this = preloaded->second;
+        return;
+    }
     std::ifstream file(path);
     if (!file) {
         throw std::runtime_error("cannot open the head-control table " + path);

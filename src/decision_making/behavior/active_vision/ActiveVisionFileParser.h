@@ -46,6 +46,15 @@ public:
      */
     void parse(std::string path);
 
+    /**
+     * Reads the table at path now (throwing as parse does) and keeps it for
+     * the rest of the process: every later parse of the same path shares it
+     * instead of reading the file again. Start-up preloads the agent's table
+     * before it connects, so that the cycle in which the role is created
+     * does not spend some hundred milliseconds on the file.
+     */
+    static void preload(const std::string& path);
+
     /** The value of the cell for the agent's field pose and the head's pan and tilt (indices clamped to the table). */
     double getCostValue(const korvane_lib::math::Pose2D& pose, double pan, double tilt) const;
 

@@ -1,5 +1,6 @@
 #include "decision_making/positioning/delaunay_triangulation/DelaunayFormationFactory.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <boost/filesystem.hpp>
@@ -54,10 +55,31 @@ std::shared_ptr<DelaunayInterpolator> readFormation(const std::string& path) {
     return interpolator;
 }
 
+// Formations read by preload, by folder; they live until the process ends.
+std::map<std::string, std::vector<std::shared_ptr<DelaunayInterpolator>>>& preloadedFormations() {
+    static std::map<std::string, std::vector<std::shared_ptr<DelaunayInterpolator>>> formations;
+    return formations;
+}
+
 } // namespace
+
+void DelaunayFormationFactory::preload(const std::string& folder) {
+    auto& formations = preloadedFormations();
+    if (formations.count(folder) != 0) {
+        return;
+    }
+    DelaunayFormationFactory factory(folder);
+    formations.emplace(folder, factory.triangulations);
+}
 
 DelaunayFormationFactory::DelaunayFormationFactory(const std::string& folder)
     : triangulations(NUMBER_OF_FORMATIONS) {
+    const auto& formations = preloadedFormations();
+    const auto preloaded = formations.find(folder);
+    if (preloaded != formations.end()) {
+        triangulations = preloaded->second;
+        return;
+    }
     namespace fs = boost::filesystem;
     for (fs::directory_iterator entry(folder), end; entry != end; ++entry) {
         const fs::path& path = entry->path();

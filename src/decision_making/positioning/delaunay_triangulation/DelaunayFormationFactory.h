@@ -38,6 +38,14 @@ public:
     static const char* const FORMATION_NAMES[NUMBER_OF_FORMATIONS];
 
     explicit DelaunayFormationFactory(const std::string& folder);
+
+    /**
+     * Reads the formations of folder now (throwing as the constructor does)
+     * and keeps them for the rest of the process: every later factory of the
+     * same folder shares them instead of reading the files again. Start-up
+     * preloads the agent's folder before it connects.
+     */
+    static void preload(const std::string& folder);
     virtual ~DelaunayFormationFactory() = default;
 
     /** The four slots, shared (not copied). */
