@@ -15,8 +15,8 @@ int playModeFromName(std::string name) {
     // tab, line feed, vertical tab, form feed and carriage return.
     boost::algorithm::trim_right(name);
     boost::algorithm::trim_left(name);
-    for (int mode = 0; mode < PlayMode::NUMBER_OF_NAMED_MODES; ++mode) {
-        if (name == PlayMode::NAMES[mode]) {
+    for (int mode = 0; mode < PlayMode::NUMBER_OF_MODES; ++mode) {
+        if (PlayMode::NAMES[mode] != nullptr && name == PlayMode::NAMES[mode]) {
             return mode;
         }
     }

@@ -11,7 +11,7 @@ namespace representations {
  * team-relative numbering.
  *
  * NAMES holds the server's names in number order; a name that is none of
- * them (the empty text included) is UNKNOWN.
+ * them (the empty text included) is UNKNOWN, which has no entry of its own.
  */
 class PlayMode {
 public:
@@ -33,10 +33,15 @@ public:
     static constexpr int FREE_KICK_LEFT = 15;
     static constexpr int FREE_KICK_RIGHT = 16;
     static constexpr int UNKNOWN = 17;
+    static constexpr int DIRECT_FREE_KICK_LEFT = 18;
+    static constexpr int DIRECT_FREE_KICK_RIGHT = 19;
+    static constexpr int PASS_LEFT = 20;
+    static constexpr int PASS_RIGHT = 21;
 
-    static constexpr int NUMBER_OF_NAMED_MODES = 17;
+    // Numbers 0 to 21; UNKNOWN (17) has no name of its own.
+    static constexpr int NUMBER_OF_MODES = 22;
 
-    static constexpr std::array<const char*, NUMBER_OF_NAMED_MODES> NAMES = {{
+    static constexpr std::array<const char*, NUMBER_OF_MODES> NAMES = {{
         "BeforeKickOff",     // 0
         "KickOff_Left",      // 1
         "KickOff_Right",     // 2
@@ -54,6 +59,11 @@ public:
         "Goal_Right",        // 14
         "free_kick_left",    // 15
         "free_kick_right",   // 16
+        nullptr,             // 17: any other name
+        "direct_free_kick_left",  // 18
+        "direct_free_kick_right", // 19
+        "pass_left",              // 20
+        "pass_right",             // 21
     }};
 
     PlayMode() = delete;

@@ -38,7 +38,9 @@ const std::vector<ModeCase> MODES = {
     {"offside_left", 10, false, true},     {"offside_right", 11, false, true},
     {"GameOver", 12, false, true},         {"Goal_Left", 13, true, false},
     {"Goal_Right", 14, true, false},       {"free_kick_left", 15, false, true},
-    {"free_kick_right", 16, false, true},  {"no_such_mode", 17, false, false},
+    {"free_kick_right", 16, false, true},  {"direct_free_kick_left", 15, false, true},
+    {"direct_free_kick_right", 16, false, true}, {"pass_left", 3, false, false},
+    {"pass_right", 16, false, true},       {"no_such_mode", 17, false, true},
 };
 
 // A world in which the agent stands far from every target, so each walking
@@ -66,7 +68,7 @@ TEST(SetPlay, EachPlayModeGivesExactlyTheRequestOfItsSetPlay) {
             EXPECT_EQ(static_cast<bool>(setPlay->getBeamRequest()), c.beam) << c.serverName << " number " << number;
             EXPECT_EQ(static_cast<bool>(setPlay->getMovementRequest()), c.movement)
                 << c.serverName << " number " << number;
-            EXPECT_EQ(printed, c.relativeMode == 17 ? "BUG! NONE Set Play\n" : "") << c.serverName;
+            EXPECT_EQ(printed, "") << c.serverName;
         }
     }
 }

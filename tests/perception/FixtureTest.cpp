@@ -49,9 +49,10 @@ int playModeNumber(const std::string& name) {
     static const std::vector<std::string> names = {
         "BeforeKickOff", "KickOff_Left", "KickOff_Right", "PlayOn", "KickIn_Left", "KickIn_Right",
         "corner_kick_left", "corner_kick_right", "goal_kick_left", "goal_kick_right", "offside_left",
-        "offside_right", "GameOver", "Goal_Left", "Goal_Right", "free_kick_left", "free_kick_right"};
+        "offside_right", "GameOver", "Goal_Left", "Goal_Right", "free_kick_left", "free_kick_right", "",
+        "direct_free_kick_left", "direct_free_kick_right", "pass_left", "pass_right"};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return static_cast<int>(i);
+        if (i != 17 && names[i] == name) return static_cast<int>(i);
     }
     return 17;
 }
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"d_type2.txt", 3, 0, {0}, {"Korvane"}, false, false},
         FixtureCase{"d_type3.txt", 4, 0, {0}, {"Korvane"}, false, false},
         FixtureCase{"d_type4.txt", 5, 0, {0}, {"Korvane"}, false, false},
-        FixtureCase{"e_playmodes.txt", 1, 0, {0, 1, 2, 3, 4, 7, 8, 11, 12, 13, 16, 17}, {"Korvane"},
+        FixtureCase{"e_playmodes.txt", 1, 0, {0, 1, 2, 3, 4, 7, 8, 11, 12, 13, 16, 18}, {"Korvane"},
                     false, false},
         FixtureCase{"f_realtime_nosync.txt", 1, 0, {0}, {"Korvane"}, false, false}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) {

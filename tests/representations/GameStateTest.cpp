@@ -20,13 +20,14 @@ struct PlayModeCase {
     int expected;
 };
 
-// Every name the server sends for modes 0 to 16, exactly as written on the wire.
+// Every name the server sends (modes 0 to 16 and 18 to 21), exactly as written on the wire.
 const std::vector<PlayModeCase> NAMED_MODES = {
     {"BeforeKickOff", 0},     {"KickOff_Left", 1},       {"KickOff_Right", 2},    {"PlayOn", 3},
     {"KickIn_Left", 4},       {"KickIn_Right", 5},       {"corner_kick_left", 6}, {"corner_kick_right", 7},
     {"goal_kick_left", 8},    {"goal_kick_right", 9},    {"offside_left", 10},    {"offside_right", 11},
     {"GameOver", 12},         {"Goal_Left", 13},         {"Goal_Right", 14},      {"free_kick_left", 15},
-    {"free_kick_right", 16},
+    {"free_kick_right", 16},  {"direct_free_kick_left", 18}, {"direct_free_kick_right", 19},
+    {"pass_left", 20},        {"pass_right", 21},
 };
 
 } // namespace
@@ -57,11 +58,12 @@ TEST(GameStateTest, OtherNamesGiveUnknown) {
         // empty and white space only
         {"", PlayMode::UNKNOWN},
         {" \t\n", PlayMode::UNKNOWN},
-        // names the real server uses beyond the seventeen known ones
-        {"direct_free_kick_left", PlayMode::UNKNOWN},
-        {"direct_free_kick_right", PlayMode::UNKNOWN},
-        {"pass_left", PlayMode::UNKNOWN},
-        {"pass_right", PlayMode::UNKNOWN},
+        // the later names in the other naming style, and prefixes of them
+        {"Direct_Free_Kick_Left", PlayMode::UNKNOWN},
+        {"Pass_Left", PlayMode::UNKNOWN},
+        {"direct_free_kick", PlayMode::UNKNOWN},
+        {"pass", PlayMode::UNKNOWN},
+        {" pass_right\r\n", PlayMode::PASS_RIGHT},
         // a name with an embedded NUL is not the name
         {std::string("PlayOn\0", 7), PlayMode::UNKNOWN},
     };
@@ -99,13 +101,10 @@ TEST(GameStateTest, PlaySideValues) {
     EXPECT_EQ(PlaySide::UNKNOWN, 2);
 }
 
-// Every "pm" value in a recorded match decodes to a known mode, except the
-// server's modes this agent does not know, which decode to 17.
+// Every "pm" value in a recorded match decodes to a known mode.
 TEST(GameStateTest, RecordedServerPlayModes) {
     std::ifstream in(std::string(KORVANE_TEST_DATA_DIR) + "/server/e_playmodes.txt");
     ASSERT_TRUE(in.good());
-    const std::set<std::string> notKnown = {"direct_free_kick_left", "direct_free_kick_right", "pass_left",
-                                            "pass_right"};
     std::set<std::string> seen;
     std::string line;
     while (std::getline(in, line)) {
@@ -119,12 +118,7 @@ TEST(GameStateTest, RecordedServerPlayModes) {
         ASSERT_NE(end, std::string::npos);
         const std::string name = line.substr(at, end - at);
         seen.insert(name);
-        const int mode = GameState(0.0, 0, 0, name).getPlayMode();
-        if (notKnown.count(name) != 0) {
-            EXPECT_EQ(mode, PlayMode::UNKNOWN) << name;
-        } else {
-            EXPECT_NE(mode, PlayMode::UNKNOWN) << name;
-        }
+        EXPECT_NE(GameState(0.0, 0, 0, name).getPlayMode(), PlayMode::UNKNOWN) << name;
     }
     // the trainer walked through these modes
     for (const char* name : {"BeforeKickOff", "KickOff_Left", "PlayOn", "KickIn_Left", "corner_kick_right",

@@ -1,7 +1,6 @@
 #include "decision_making/behavior/SetPlay.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/BeforeKickOffSetPlay.h"
@@ -130,7 +129,9 @@ void SetPlay::behave(modeling::Modeling& modeling) {
         runForMovement(factory->getOpponentFreeKickSetPlay());
         break;
     case 17:
-        std::cout << "BUG! NONE Set Play" << std::endl;
+        // A play mode whose name is not known: keep the formation place
+        // until the server names a mode that is.
+        goToDelaunayPositioning(modeling);
         break;
     default:
         break;
