@@ -10,13 +10,23 @@ namespace roboviz {
 const std::string Roboviz::ROBOVIZ_HOST = "127.0.0.1";
 const std::string Roboviz::ROBOVIZ_PORT = "32769";
 
-Roboviz::Roboviz() : communication(ROBOVIZ_HOST, ROBOVIZ_PORT), draw() {
-    communication.establishConnection();
+namespace {
+
+// One socket for every drawing of the process, opened at the first drawing
+// pass and kept: behaviours draw in every cycle, and the address lookup with
+// a new socket each time cost most of such a cycle.
+RobovizCommunication& sharedCommunication() {
+    static RobovizCommunication communication(Roboviz::ROBOVIZ_HOST, Roboviz::ROBOVIZ_PORT);
+    static const bool opened = (communication.establishConnection(), true);
+    (void)opened;
+    return communication;
 }
 
-Roboviz::~Roboviz() {
-    communication.closeConnection();
-}
+} // namespace
+
+Roboviz::Roboviz() : communication(sharedCommunication()), draw() {}
+
+Roboviz::~Roboviz() = default;
 
 void Roboviz::sendAndFree(unsigned char* buf, int bufSize) {
     std::unique_ptr<unsigned char[]> owned(buf);

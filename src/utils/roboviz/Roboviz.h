@@ -9,10 +9,11 @@
 namespace utils {
 namespace roboviz {
 
-// Debug drawing in the RoboViz viewer. Made on the spot for one drawing pass: the
-// constructor opens a UDP socket toward the viewer, every drawing call sends one
-// datagram, the destructor closes the socket. Nothing is read back, and when the
-// viewer's address could not be resolved drawing does nothing.
+// Debug drawing in the RoboViz viewer. Made on the spot for one drawing pass:
+// every drawing call sends one datagram through the process's one UDP socket
+// toward the viewer, which the first drawing pass opens and which stays open
+// until the process ends. Nothing is read back, and when the viewer's address
+// could not be resolved drawing does nothing.
 class Roboviz {
 public:
     static const std::string ROBOVIZ_HOST;
@@ -41,7 +42,7 @@ public:
 private:
     void sendAndFree(unsigned char* buf, int bufSize);
 
-    RobovizCommunication communication;
+    RobovizCommunication& communication;
     RobovizDraw draw;
 };
 
