@@ -1,5 +1,7 @@
 #include "modeling/BallModel.h"
 
+#include <cmath>
+
 #include "modeling/TrackedObjectEstimate.h"
 #include "perception/VisibleBall.h"
 
@@ -17,7 +19,11 @@ void BallModel::update(double time, perception::VisibleBall* seen, Pose2D& odome
         tracker.update(trackerStep, odometry);
     }
 
-    TrackedObjectEstimate::store(ball, tracker, selfPose);
+    if (tracker.hasLostBall()) {
+        keepLastPlace(selfPose);
+    } else {
+        TrackedObjectEstimate::store(ball, tracker, selfPose);
+    }
     ball.setRelevant(!tracker.hasLostBall());
     lastUpdateTime = time;
 }
@@ -31,6 +37,21 @@ void BallModel::update(double time, representations::HearData heard, std::string
     ball.setRelevant(true);
     ball.setLastHeardTime(time);
     lastUpdateTime = time;
+}
+
+void BallModel::keepLastPlace(const Pose2D& selfPose) {
+    // A lost tracker holds no estimate (its zero would put the ball at the
+    // agent's feet): the ball stays where it was last seen or heard, at rest,
+    // and its local place follows the agent.
+    const Pose2D last = ball.getPosition();
+    const double dx = last.translation.x - selfPose.translation.x;
+    const double dy = last.translation.y - selfPose.translation.y;
+    const double c = std::cos(selfPose.psi);
+    const double s = std::sin(selfPose.psi);
+    ball.setPosition(last);
+    ball.setLocalPosition(Pose2D(0.0, dx * c + dy * s, -dx * s + dy * c));
+    ball.setVelocity(Pose2D());
+    ball.setLocalVelocity(Pose2D());
 }
 
 representations::Ball& BallModel::getObject() { return ball; }

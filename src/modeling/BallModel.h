@@ -17,6 +17,8 @@ namespace modeling {
 /**
  * The ball in the field frame: tracked from sight in the agent's frame and
  * made global with the agent's pose, or taken from a team-mate's report.
+ * While the tracker has lost the ball, the ball stays where it was last seen
+ * or heard (not relevant unless heard).
  */
 class BallModel {
 public:
@@ -37,6 +39,8 @@ public:
     representations::Ball& getObject();
 
 private:
+    void keepLastPlace(const korvane_lib::math::Pose2D& selfPose);
+
     state_estimation::BallTracker tracker;
     double lastUpdateTime;
     double trackerStep;

@@ -14,6 +14,7 @@
 #include "perception/VisibleObjectType.h"
 #include "perception/VisiblePlayer.h"
 #include "representations/GoalPostType.h"
+#include "representations/PlayMode.h"
 
 namespace modeling {
 
@@ -69,6 +70,25 @@ WorldModel::WorldModel(std::string ourTeamName)
 }
 
 int WorldModel::translatePlayMode(int raw, int ourSide) {
+    using representations::PlayMode;
+    const bool weAreLeft = ourSide == PlaySide::LEFT;
+    switch (raw) {
+    case PlayMode::DIRECT_FREE_KICK_LEFT:
+        // A direct free kick is played as a free kick of the side it names.
+        return weAreLeft ? 15 : 16;
+    case PlayMode::DIRECT_FREE_KICK_RIGHT:
+        return weAreLeft ? 16 : 15;
+    case PlayMode::PASS_LEFT:
+    case PlayMode::PASS_RIGHT: {
+        // The server keeps the ball in play for the side in possession and
+        // holds the other side's players away from the ball: play on for
+        // the one, the stand-off of an opponent free kick for the other.
+        const bool ours = (raw == PlayMode::PASS_LEFT) == weAreLeft;
+        return ours ? 3 : 16;
+    }
+    default:
+        break;
+    }
     // Modes 1..16 come in pairs naming the left and the right side; for a
     // team on the right (or on a side not yet known) the pair is swapped.
     if (raw < 0 || raw > 16) {
@@ -142,7 +162,18 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
         }
     }
 
-    selfModel.update(time, visibleFlags, visibleGoalPosts, visibleLines, odometry, perception.getNaoJoints());
+    if (ourPlaySide == PlaySide::UNKNOWN) {
+        // Until the server has named the side, the landmarks' places are not
+        // known: matching them against either table would settle the
+        // localiser on a pose that may be mirrored. It follows the odometry
+        // only.
+        noFlags.clear();
+        noGoalPosts.clear();
+        noLines.clear();
+        selfModel.update(time, noFlags, noGoalPosts, noLines, odometry, perception.getNaoJoints());
+    } else {
+        selfModel.update(time, visibleFlags, visibleGoalPosts, visibleLines, odometry, perception.getNaoJoints());
+    }
     Pose2D& selfPose = selfModel.getObject().getPosition();
 
     ballModel.update(time, visibleBall, odometry, selfPose);
@@ -188,12 +219,30 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
             opponentModels[id - 1].update(time, player, odometry, selfPose);
         }
     }
+    // Vision comes in some cycles only. A player seen in the last vision
+    // cycle is still in view until the next one: his tracker predicts him
+    // and he stays as tracked. Every tracker that saw nothing this cycle is
+    // told so (it follows the agent's odometry and gives up on its player
+    // after long enough), and a player out of view is what was last heard
+    // of him.
+    const bool visionCycle = perception.receivedVisionUpdate();
+    const int self = validNumber(agentNumber) ? agentNumber - 1 : -1;
     for (int i = 0; i < NUMBER_OF_PLAYERS; ++i) {
         if (!teammateSeen[i]) {
-            teammateModels[i].update(heardTeammateModels[i].getObject());
+            teammateModels[i].update(time, nullptr, odometry, selfPose);
+            if (visionCycle || !teammateInView[i]) {
+                teammateModels[i].update(heardTeammateModels[i].getObject());
+            }
         }
         if (!opponentSeen[i]) {
-            opponentModels[i].update(heardOpponentModels[i].getObject());
+            opponentModels[i].update(time, nullptr, odometry, selfPose);
+            if (visionCycle || !opponentInView[i]) {
+                opponentModels[i].update(heardOpponentModels[i].getObject());
+            }
+        }
+        if (visionCycle) {
+            teammateInView[i] = teammateSeen[i] && i != self;
+            opponentInView[i] = opponentSeen[i];
         }
     }
 
@@ -422,7 +471,11 @@ bool WorldModel::selfIsClosestToBall() const { return closestToBall == agentNumb
 
 bool WorldModel::teammateIsClosestToBall() const { return closestToBall != agentNumber; }
 
-bool WorldModel::selfIsClosestToBallPerceived() const {
+bool WorldModel::selfIsClosestToBallPerceived() {
+    // Nobody is near a ball that is lost: its place is only where it was.
+    if (!ballModel.getObject().isRelevant()) {
+        return false;
+    }
     return teammatesFromBall.empty() || !(teammatesFromBall.front().first < agentToBallDistance);
 }
 

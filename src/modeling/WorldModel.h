@@ -113,8 +113,8 @@ public:
     bool selfIsClosestToBall() const;
     /** The vote names another player. */
     bool teammateIsClosestToBall() const;
-    /** No team-mate is (by penalised distance) nearer to the ball than the agent. */
-    bool selfIsClosestToBallPerceived() const;
+    /** The ball is not lost and no team-mate is (by penalised distance) nearer to it than the agent. */
+    bool selfIsClosestToBallPerceived();
     /**
      * Not voted closest, and the second team-mate of the ball list is not
      * nearer than the agent (a missing entry counts as infinitely far).
@@ -152,7 +152,12 @@ public:
 
     /** Comparison over PlayerDistance: -1, 0 or 1 as a's distance is less, equal or greater. */
     static int sortFunction(const void* a, const void* b);
-    /** Server play mode (0..17) translated for a team on the given side. */
+    /**
+     * Server play mode (0..21) translated for a team on the given side (0..17):
+     * a direct free kick reads as the free kick of the side it names, a pass
+     * mode as play on (3) for the side in possession and as an opponent free
+     * kick (16) for the other side, which the server holds away from the ball.
+     */
     static int translatePlayMode(int rawPlayMode, int ourSide);
 
 private:
@@ -196,8 +201,15 @@ private:
     std::vector<perception::VisibleFlag*> visibleFlags;
     std::vector<perception::VisibleGoalPost*> visibleGoalPosts;
     std::vector<perception::VisibleLine*> visibleLines;
+    // Always empty: what the localiser is given while the side is unknown.
+    std::vector<perception::VisibleFlag*> noFlags;
+    std::vector<perception::VisibleGoalPost*> noGoalPosts;
+    std::vector<perception::VisibleLine*> noLines;
     int visibleObjectsCounter;
     int closestToBall;
+    // Players seen in the last cycle that brought vision, by number - 1.
+    bool teammateInView[NUMBER_OF_PLAYERS] = {};
+    bool opponentInView[NUMBER_OF_PLAYERS] = {};
     // Answer of the list accessors for an entry that does not exist.
     representations::OtherPlayer missingPlayer;
 };

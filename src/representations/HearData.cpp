@@ -85,7 +85,12 @@ void HearData::decode(std::string ownTeamName) {
         return;
     }
     uniformNumber = bitsToInt(bits, UNIFORM_NUMBER_FIRST, UNIFORM_NUMBER_LAST);
-    if (uniformNumber == GOALIE_NUMBER) {
+    // The goalkeeper writes the goalie layout only while it knows all eleven
+    // opponents and the player layout otherwise; the two differ in length
+    // (19 characters against 17), so only a text that holds the whole goalie
+    // layout is read as one. Read in the goalie layout, the goalkeeper's
+    // ordinary message made four opponents out of its ball and role bits.
+    if (uniformNumber == GOALIE_NUMBER && static_cast<int>(bits.size()) >= GOALIE_MESSAGE_BITS) {
         bitsToDataGoalie();
     } else {
         bitsToData();

@@ -13,10 +13,11 @@ namespace representations {
  * what decode() reads from its text.
  *
  * The text is 6 bits per character over ALPHABET, most significant bit
- * first. A sender with uniform number 1 (the goalie) uses the goalie layout
- * (own position, fallen flag, four opponents); every other sender the player
- * layout (own position, fallen flag, ball position, role-assignment vector,
- * player closest to the ball). A field whose last bit lies past the end of
+ * first. A text from uniform number 1 (the goalie) that is long enough for
+ * the goalie layout (111 bits: own position, fallen flag, four opponents) is
+ * read in it; every other text in the player layout (own position, fallen
+ * flag, ball position, role-assignment vector, player closest to the ball),
+ * which the goalie also writes while it does not know every opponent. A field whose last bit lies past the end of
  * the text reads 0. Heard texts come from any team over the network, so
  * decoding never reads past the text and never fails: a character outside
  * the alphabet makes the whole text read as empty.

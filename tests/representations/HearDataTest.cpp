@@ -332,58 +332,63 @@ TEST(HearDataTest, GoalieLayoutRoundTrip) {
     }
 }
 
-// Number 1 always means the goalie layout, whatever the length.
-TEST(HearDataTest, ShortGoalieTexts) {
+// Number 1 means the goalie layout only in a text that holds all of it (111
+// bits, 19 characters); the goalkeeper's shorter texts are player messages.
+TEST(HearDataTest, GoalieLayoutOnlyFromTextsThatHoldIt) {
     const GoalieMessage m = {-140, 23, true, {{{9, 105, -32}, {10, -159, 159}, {11, 71, 38}, {13, -64, 127}}}};
     const std::string full = writeGoalie(m);
-    struct Case {
-        std::size_t characters;
-        double agentX;
-        bool fallen;
-        int lastNumber;
-        double lastX, lastY;
-        double thirdY;
-    };
-    const std::vector<Case> cases = {
-        {19, -14.0, true, 13, -6.4, 12.7, 3.8},  // 114 bits: everything
-        {18, -14.0, true, 13, -6.4, 12.0, 3.8},  // 108 bits: last y whole part only
-        {17, -14.0, true, 13, -6.4, 0.0, 3.8},   // 102 bits, the length of a player message
-        {16, -14.0, true, 13, 0.0, 0.0, 3.8},    // 96 bits: last opponent's number only
-        {15, -14.0, true, 0, 0.0, 0.0, 3.8},     // 90 bits: the last opponent is cut off
-        {12, -14.0, true, 0, 0.0, 0.0, 0.0},     // 72 bits: third opponent's number only
-        {1, 0.0, false, 0, 0.0, 0.0, 0.0},       // 6 bits: the sender number and nothing else
-    };
-    for (const Case& c : cases) {
-        const std::string text = full.substr(0, c.characters);
-        SCOPED_TRACE("'" + text + "'");
-        const HearData data = decoded(text, 7.0);
+    ASSERT_EQ(full.size(), 19u);
+    {
+        const HearData data = decoded(full, 7.0);
         EXPECT_EQ(data.getUniformNumber(), 1);
-        EXPECT_NEAR(data.getHeardAgentXPosition(), c.agentX, EPS);
-        EXPECT_EQ(data.isFallen(), c.fallen);
+        EXPECT_NEAR(data.getHeardAgentXPosition(), -14.0, EPS);
+        EXPECT_TRUE(data.isFallen());
         EXPECT_EQ(data.getHeardBallXPosition(), 0.0);
         EXPECT_TRUE(data.getRoleAssigment().empty());
         const std::vector<OtherPlayer> opponents = data.getOpponentPositions();
         ASSERT_EQ(opponents.size(), 4u);
-        EXPECT_NEAR(opponents[2].getPosition().translation.y, c.thirdY, EPS);
-        EXPECT_EQ(opponents[3].getId(), c.lastNumber);
-        EXPECT_NEAR(opponents[3].getPosition().translation.x, c.lastX, EPS);
-        EXPECT_NEAR(opponents[3].getPosition().translation.y, c.lastY, EPS);
+        EXPECT_NEAR(opponents[2].getPosition().translation.y, 3.8, EPS);
+        EXPECT_EQ(opponents[3].getId(), 13);
+        EXPECT_NEAR(opponents[3].getPosition().translation.x, -6.4, EPS);
+        EXPECT_NEAR(opponents[3].getPosition().translation.y, 12.7, EPS);
         for (const OtherPlayer& o : opponents) {
             EXPECT_TRUE(o.isRelevant());
             EXPECT_EQ(o.getLastHeardTime(), 7.0);
         }
     }
 
-    // "E" = 000100: sender 1 alone still yields four (empty) opponents
-    const HearData lone = decoded("E");
-    EXPECT_EQ(lone.getUniformNumber(), 1);
-    const std::vector<OtherPlayer> opponents = lone.getOpponentPositions();
-    ASSERT_EQ(opponents.size(), 4u);
-    for (const OtherPlayer& o : opponents) {
-        EXPECT_EQ(o.getId(), 0);
-        EXPECT_EQ(o.getPosition().translation.x, 0.0);
-        EXPECT_EQ(o.getPosition().translation.y, 0.0);
+    // Cut short, the same text is read in the player layout: the sender's own
+    // fields (the same bits in both layouts) and no opponents at all.
+    struct Cut {
+        std::size_t characters;
+        double agentX;
+        bool fallen;
+    };
+    for (const Cut& c : std::vector<Cut>{{18, -14.0, true}, {17, -14.0, true}, {16, -14.0, true},
+                                         {12, -14.0, true}, {4, -14.0, true}, {1, 0.0, false}}) {
+        const std::string text = full.substr(0, c.characters);
+        SCOPED_TRACE("'" + text + "'");
+        const HearData data = decoded(text, 7.0);
+        EXPECT_EQ(data.getUniformNumber(), 1);
+        EXPECT_NEAR(data.getHeardAgentXPosition(), c.agentX, EPS);
+        EXPECT_EQ(data.isFallen(), c.fallen);
+        EXPECT_TRUE(data.getOpponentPositions().empty());
+        EXPECT_EQ(data.getRoleAssigment().size(), 11u);
     }
+
+    // The goalkeeper's ordinary message: every player field, no opponents.
+    const PlayerMessage goalkeeper = {1, -145, 3, false, 89, -21, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, 4};
+    const std::string ordinary = writePlayer(goalkeeper);
+    ASSERT_EQ(ordinary.size(), 17u);
+    const HearData data = decoded(ordinary);
+    EXPECT_EQ(data.getUniformNumber(), 1);
+    EXPECT_NEAR(data.getHeardAgentXPosition(), -14.5, EPS);
+    EXPECT_NEAR(data.getHeardAgentYPosition(), 0.3, EPS);
+    EXPECT_NEAR(data.getHeardBallXPosition(), 8.9, EPS);
+    EXPECT_NEAR(data.getHeardBallYPosition(), -2.1, EPS);
+    EXPECT_EQ(data.getRoleAssigment(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(data.getPlayerClosestToBall(), 4);
+    EXPECT_TRUE(data.getOpponentPositions().empty());
 }
 
 TEST(HearDataTest, OnlyTheOwnTeamIsDecoded) {

@@ -39,5 +39,18 @@ void ConstantVelocityModel::changeFrame(KalmanFilter &filter, const math::Pose2D
     filter.referentialChange(R, t);
 }
 
+void ConstantVelocityModel::startAt(KalmanFilter &filter, double x, double y, double positionVariance,
+                                    double velocityVariance) {
+    Eigen::VectorXd state = Eigen::VectorXd::Zero(4);
+    state(0) = x;
+    state(1) = y;
+    Eigen::MatrixXd covariance = Eigen::MatrixXd::Zero(4, 4);
+    covariance(0, 0) = positionVariance;
+    covariance(1, 1) = positionVariance;
+    covariance(2, 2) = velocityVariance;
+    covariance(3, 3) = velocityVariance;
+    filter.resetFromState(state, covariance);
+}
+
 } // namespace signal_processing
 } // namespace korvane_lib

@@ -29,6 +29,16 @@ public:
      * subtracted from the position.
      */
     static void changeFrame(KalmanFilter &filter, const math::Pose2D &odometry);
+
+    /**
+     * Starts a new track at the observed position (x, y), at rest: the
+     * position with the given variance on each coordinate, the velocity with
+     * its own. A track started this way learns its velocity from the next
+     * sightings, instead of taking their noise over a near-infinite velocity
+     * uncertainty as a speed of tens of m/s.
+     */
+    static void startAt(KalmanFilter &filter, double x, double y, double positionVariance,
+                        double velocityVariance);
 };
 
 } // namespace signal_processing

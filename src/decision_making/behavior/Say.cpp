@@ -203,6 +203,11 @@ void Say::behave(modeling::Modeling& modeling) {
                 break;
             }
         }
+        // The agent makes no claim on a ball it has lost; a vote for 0
+        // counts for nobody.
+        if (closestToBall == uniformNumber && !worldModel.getBall().isRelevant()) {
+            closestToBall = 0;
+        }
     }
 
     if (cycle < 0 || cycle % CYCLES_PER_ROUND != 2 * (uniformNumber - 1)) {

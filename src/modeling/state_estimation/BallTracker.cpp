@@ -1,5 +1,7 @@
 #include "modeling/state_estimation/BallTracker.h"
 
+#include <cmath>
+
 #include "korvane_lib/signal_processing/ConstantVelocityModel.h"
 #include "perception/VisibleBall.h"
 
@@ -19,7 +21,7 @@ const double INITIAL_VARIANCE = 10.0;
 } // namespace
 
 BallTracker::BallTracker()
-    : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, 0.8)), maxCyclesWithoutBall(100),
+    : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, OBSERVATION_VARIANCE)), maxCyclesWithoutBall(100),
       filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)),
       cyclesWithoutBall(0), lost(true) {}
 
@@ -33,26 +35,32 @@ void BallTracker::update(double /*time*/, const Pose2D& odometry, perception::Vi
     }
     cyclesWithoutBall = 0;
     const auto position = ball->getPosition();
-    const Eigen::Vector2d y(position.x, position.y);
+    // The sighting is in this cycle's frame: a new track starts there, at rest.
     if (lost) {
-        filter.resetFromObservation(y);
+        startTrack(position.x, position.y);
         lost = false;
+        return;
     }
     changeFrame(odometry);
     filter.prediction(Eigen::Vector2d::Zero());
-    filter.filtering(y);
+    const Eigen::VectorXd& predicted = filter.getStateEstimative();
+    if (std::hypot(position.x - predicted(0), position.y - predicted(1)) > RESTART_DISTANCE) {
+        // The agent was beamed or the ball moved by the referee: no
+        // velocity explains the jump, so the track starts again here.
+        startTrack(position.x, position.y);
+        return;
+    }
+    filter.filtering(Eigen::Vector2d(position.x, position.y));
 }
 
 void BallTracker::update(double /*time*/, const Pose2D& odometry) {
     const Eigen::VectorXd& x = filter.getStateEstimative();
     if (cyclesWithoutBall > VELOCITY_TEST_CYCLES && (x(2) > LOST_VELOCITY || x(3) > LOST_VELOCITY)) {
-        resetEstimate();
-        lost = true;
+        loseTrack();
         return;
     }
     if (cyclesWithoutBall >= maxCyclesWithoutBall) {
-        resetEstimate();
-        lost = true;
+        loseTrack();
         return;
     }
     if (lost) {
@@ -61,6 +69,18 @@ void BallTracker::update(double /*time*/, const Pose2D& odometry) {
     ++cyclesWithoutBall;
     changeFrame(odometry);
     filter.prediction(Eigen::Vector2d::Zero());
+}
+
+void BallTracker::startTrack(double x, double y) {
+    ConstantVelocityModel::startAt(filter, x, y, OBSERVATION_VARIANCE, START_VELOCITY_VARIANCE);
+}
+
+void BallTracker::loseTrack() {
+    resetEstimate();
+    lost = true;
+    // Counted again from the next sighting; a lost track is not reset anew
+    // in every cycle.
+    cyclesWithoutBall = 0;
 }
 
 Pose2D BallTracker::getPosition() {

@@ -18,7 +18,10 @@ namespace state_estimation {
  * carried into the agent's new frame by the walk odometry, predicted one
  * cycle ahead and, when the ball is seen, corrected with its position.
  * After 100 cycles without a sighting, or when an unseen ball is thought to
- * fly off fast, the ball counts as lost and the estimate is forgotten.
+ * fly off fast, the ball counts as lost and the estimate is forgotten. A
+ * track starts at a sighting with the ball at rest, after a loss and when a
+ * sighting lies more than RESTART_DISTANCE from the prediction (a beam of
+ * the agent, a ball placed by the referee).
  */
 class BallTracker {
 public:
@@ -42,8 +45,15 @@ private:
     // unseen cycles is taken as gone.
     static constexpr double LOST_VELOCITY = 1.5;
     static constexpr int VELOCITY_TEST_CYCLES = 9;
+    static constexpr double OBSERVATION_VARIANCE = 0.8;
+    // Velocity variance ((m/s)^2) of a track that starts at a sighting.
+    static constexpr double START_VELOCITY_VARIANCE = 1.0;
+    // A sighting this far (m) from the predicted position starts a new track.
+    static constexpr double RESTART_DISTANCE = 1.0;
 
     void changeFrame(const korvane_lib::math::Pose2D& odometry);
+    void startTrack(double x, double y);
+    void loseTrack();
 
     korvane_lib::signal_processing::LinearDiscreteStochasticModel model;
     int maxCyclesWithoutBall;

@@ -1,5 +1,7 @@
 #include "modeling/state_estimation_player/PlayerTracker.h"
 
+#include <cmath>
+
 #include "korvane_lib/signal_processing/ConstantVelocityModel.h"
 #include "perception/VisiblePlayer.h"
 
@@ -19,7 +21,7 @@ const double INITIAL_VARIANCE = 10.0;
 } // namespace
 
 PlayerTracker::PlayerTracker()
-    : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, 0.4)),
+    : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, OBSERVATION_VARIANCE)),
       filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)),
       cyclesWithoutPlayer(0), lost(true) {}
 
@@ -32,20 +34,31 @@ void PlayerTracker::update(double /*time*/, perception::VisiblePlayer* player, P
     }
     cyclesWithoutPlayer = 0;
     const auto position = player->getPosition();
-    const Eigen::Vector2d y(position.x, position.y);
+    // The sighting is in this cycle's frame: a new track starts there, at rest.
     if (lost) {
-        filter.resetFromObservation(y);
+        startTrack(position.x, position.y);
         lost = false;
+        return;
     }
     changeFrame(odometry);
     filter.prediction(Eigen::Vector2d::Zero());
-    filter.filtering(y);
+    const Eigen::VectorXd& predicted = filter.getStateEstimative();
+    if (std::hypot(position.x - predicted(0), position.y - predicted(1)) > RESTART_DISTANCE) {
+        // The agent was beamed or the player moved by the referee: the
+        // track starts again here.
+        startTrack(position.x, position.y);
+        return;
+    }
+    filter.filtering(Eigen::Vector2d(position.x, position.y));
 }
 
 void PlayerTracker::update(double /*time*/, const Pose2D& odometry) {
     if (cyclesWithoutPlayer >= MAX_CYCLES_WITHOUT_PLAYER) {
         resetEstimate();
         lost = true;
+        // Counted again from the next sighting; a lost track is not reset
+        // anew in every cycle.
+        cyclesWithoutPlayer = 0;
         return;
     }
     if (lost) {
@@ -54,6 +67,10 @@ void PlayerTracker::update(double /*time*/, const Pose2D& odometry) {
     ++cyclesWithoutPlayer;
     changeFrame(odometry);
     filter.prediction(Eigen::Vector2d::Zero());
+}
+
+void PlayerTracker::startTrack(double x, double y) {
+    ConstantVelocityModel::startAt(filter, x, y, OBSERVATION_VARIANCE, START_VELOCITY_VARIANCE);
 }
 
 Pose2D PlayerTracker::getPosition() {
