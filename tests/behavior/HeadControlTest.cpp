@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +70,57 @@ TEST(ActiveVisionFileParserTest, DefaultTableAndCellLookup) {
     EXPECT_EQ(parser.getCostValue(Pose2D(0.0, -15.0, 0.0), 0.0, 0.0),
               parser.getCostValue(Pose2D(0.0, -150.2, 0.0), 0.0, 0.0));
     EXPECT_TRUE(std::isfinite(parser.getCostValue(Pose2D(0.0, NAN, 1e300), 1e300, -1e300)));
+}
+
+// The table is read a piece at a time: numbers and runs of white space that
+// straddle the pieces read as in one text, with each cell's own value.
+TEST(ActiveVisionFileParserTest, ValuesAcrossTheReadingPiecesAndAfterPreloading) {
+    const std::string path = "behavior_test_spaced_table.txt";
+    {
+        std::ofstream out(path);
+        out << std::setprecision(17) << "spaced table\n31 21 2 8\n";
+        int cell = 0;
+        for (int t = 0; t < 8; ++t) {
+            for (int p = 0; p < 2; ++p) {
+                for (int y = 0; y < 21; ++y) {
+                    for (int x = 0; x < 31; ++x) {
+                        // gaps from one blank to several hundred, numbers of many digits
+                        out << x << std::string(1 + (cell * 37) % 300, ' ') << y << "\t" << p << "\n\n" << t << ' '
+                            << (0.000123456789 * cell) << (cell % 5 == 0 ? "\r\n" : " ");
+                        ++cell;
+                    }
+                }
+            }
+        }
+    }
+    ActiveVisionFileParser parser;
+    parser.parse(path);
+    ASSERT_EQ(2, parser.getNPan());
+    int cell = 0;
+    bool allEqual = true;
+    for (int t = 0; t < 8; ++t) {
+        for (int p = 0; p < 2; ++p) {
+            for (int y = 0; y < 21; ++y) {
+                for (int x = 0; x < 31; ++x) {
+                    allEqual = allEqual && (*parser.getData())[x][y][p][t] == 0.000123456789 * cell;
+                    ++cell;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(allEqual);
+
+    // Preloaded, the table is shared by every later reader of the path, even
+    // once the file is gone.
+    ActiveVisionFileParser::preload(path);
+    std::remove(path.c_str());
+    ActiveVisionFileParser first;
+    ActiveVisionFileParser second;
+    first.parse(path);
+    second.parse(path);
+    EXPECT_EQ(first.getData(), second.getData());
+    EXPECT_EQ((*first.getData())[30][20][1][7], 0.000123456789 * (cell - 1));
+    EXPECT_THROW(ActiveVisionFileParser::preload("no/such/preloaded_table.txt"), std::runtime_error);
 }
 
 TEST(ActiveVisionFileParserTest, UnreadableTablesStopWithTheFileName) {

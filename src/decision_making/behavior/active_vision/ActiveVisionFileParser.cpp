@@ -1,10 +1,12 @@
 #include "decision_making/behavior/active_vision/ActiveVisionFileParser.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <cstring>
+#include <istream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -37,24 +39,62 @@ namespace {
 constexpr long MAX_EXTENT = 1024;
 constexpr long MAX_CELLS = 4L * 1024L * 1024L;
 
+// Reads the numbers of a stream one after another, a chunk of the file at a
+// time: the table's text (some 5 MB) is never held whole next to the table.
 class NumberReader {
 public:
-    NumberReader(const std::string& text, const std::string& path) : cursor(text.c_str()), path(path) {}
+    NumberReader(std::istream& in, const std::string& path) : in(in), path(path), buffer(CHUNK + 1, '\0') {}
 
     double next() {
+        // White space of any length before the number, across chunks.
+        for (;;) {
+            refillIfShort();
+            while (position < length && std::isspace(static_cast<unsigned char>(buffer[position]))) {
+                ++position;
+            }
+            if (position < length || atEnd) {
+                break;
+            }
+        }
+        refillIfShort();
+        const char* start = buffer.data() + position;
         char* end = nullptr;
         errno = 0;
-        const double value = std::strtod(cursor, &end);
-        if (end == cursor) {
+        const double value = std::strtod(start, &end);
+        if (end == start) {
             throw std::runtime_error("head-control table " + path + " is short or holds something that is not a number");
         }
-        cursor = end;
+        position += static_cast<std::size_t>(end - start);
         return value;
     }
 
 private:
-    const char* cursor;
+    // No number of the table is this long, so a number that starts within
+    // this distance of the end of the chunk is read after a refill.
+    static constexpr std::size_t LOOKAHEAD = 128;
+    static constexpr std::size_t CHUNK = 1 << 16;
+
+    void refillIfShort() {
+        if (atEnd || length - position >= LOOKAHEAD) {
+            return;
+        }
+        const std::size_t kept = length - position;
+        std::memmove(&buffer[0], buffer.data() + position, kept);
+        in.read(&buffer[kept], static_cast<std::streamsize>(CHUNK - kept));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        atEnd = got < CHUNK - kept;
+        length = kept + got;
+        position = 0;
+        // A NUL in the file ends the text for strtod as the end of the file does.
+        buffer[length] = '\0';
+    }
+
+    std::istream& in;
     const std::string& path;
+    std::string buffer;
+    std::size_t length = 0;
+    std::size_t position = 0;
+    bool atEnd = false;
 };
 
 int clampIndex(long index, int count) {
@@ -114,9 +154,8 @@ void ActiveVisionFileParser::parse(std::string path) {
     }
     std::string header;
     std::getline(file, header);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 
-    NumberReader reader(text, path);
+    NumberReader reader(file, path);
     long extents[4];
     for (long& extent : extents) {
         const double value = reader.next();
