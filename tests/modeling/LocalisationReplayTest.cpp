@@ -13,6 +13,7 @@
 #include "ModelingTestSupport.h"
 #include "communication/Communication.h"
 #include "communication/ServerSocket.h"
+#include "communication/ServerSocketImpl.h"
 #include "korvane_lib/math/MathUtils.h"
 #include "modeling/Modeling.h"
 #include "perception/Perception.h"
@@ -49,26 +50,91 @@ const BeamedRobot ROBOTS[] = {
     {"f_realtime_nosync.txt", 1, {{20, 100, -3.0, 0.0}}},
 };
 
+
+// The recorded traffic with the one message that names the team's side
+// dropped, as the link drops a message that a newer one has overtaken: the
+// link peeks the dropped message for the side (ServerSocketImpl::sideNamedIn)
+// unless told not to, as a link that loses the message would.
+class SideDroppingSocket : public communication::ServerSocket {
+public:
+    SideDroppingSocket(std::vector<std::string> lines, bool peek) : lines(std::move(lines)), peek(peek) {}
+    bool establishConnection() override { return true; }
+    void closeConnection() override {}
+    std::string receiveMessage() override {
+        if (next < lines.size() && lines[next].find("(team ") != std::string::npos) {
+            if (peek) {
+                side = communication::ServerSocketImpl::sideNamedIn(lines[next].data(), lines[next].size());
+            }
+            ++next;
+        }
+        return next < lines.size() ? lines[next++] : std::string();
+    }
+    void sendMessage(const std::string&) override {}
+    bool connectionClosed() override { return next >= lines.size(); }
+    std::string getSideNamedInSkippedMessage() const override { return side; }
+    // Lines of the recording read so far, the dropped one included.
+    std::size_t linesRead() const { return next; }
+
+private:
+    std::vector<std::string> lines;
+    bool peek;
+    std::size_t next = 0;
+    std::string side;
+};
+
+enum class SideMessage { KEPT, DROPPED, LOST };
+
 } // namespace
 
 TEST(LocalisationReplayTest, BeamedRobotsOnBothSidesFindTheirPlace) {
-    for (const BeamedRobot& robot : ROBOTS) {
-        SCOPED_TRACE(robot.fixture);
-        const std::vector<std::string> lines = modeling_test::readLines(robot.fixture);
-        communication::Communication communication(new test_support::RecordedSocket(lines));
-        perception::Perception perception;
-        modeling_test::FakeControl control; // standing: zero odometry
-        modeling::Modeling modeling(robot.number, "Korvane");
-        for (std::size_t message = 1; message <= lines.size(); ++message) {
-            communication.receiveMessage();
-            perception.perceive(communication);
-            modeling.model(perception, control);
-            const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
-            for (const Stay& stay : robot.stays) {
-                if (message >= stay.from && message <= stay.to) {
-                    SCOPED_TRACE(message);
-                    EXPECT_LT(std::hypot(self.translation.x - stay.x, self.translation.y - stay.y), 0.15);
-                    EXPECT_LT(std::fabs(korvane_lib::math::MathUtils::normalizeAngle(self.psi)), 0.2);
+    for (const SideMessage sideMessage : {SideMessage::KEPT, SideMessage::DROPPED, SideMessage::LOST}) {
+        for (const BeamedRobot& robot : ROBOTS) {
+            SCOPED_TRACE(robot.fixture);
+            SCOPED_TRACE(sideMessage == SideMessage::KEPT      ? "side message kept"
+                         : sideMessage == SideMessage::DROPPED ? "side message dropped as stale"
+                                                               : "side message lost");
+            const std::vector<std::string> lines = modeling_test::readLines(robot.fixture);
+            SideDroppingSocket* dropping =
+                sideMessage == SideMessage::KEPT ? nullptr
+                                                 : new SideDroppingSocket(lines, sideMessage == SideMessage::DROPPED);
+            communication::ServerSocket* socket =
+                dropping != nullptr ? static_cast<communication::ServerSocket*>(dropping)
+                                    : new test_support::RecordedSocket(lines);
+            communication::Communication communication(socket);
+            perception::Perception perception;
+            modeling_test::FakeControl control; // standing: zero odometry
+            modeling::Modeling modeling(robot.number, "Korvane");
+            for (std::size_t message = 1; message <= lines.size(); ++message) {
+                communication.receiveMessage();
+                if (communication.getServerSocket()->connectionClosed() && communication.getCurrentMessage().empty()) {
+                    break;
+                }
+                perception.perceive(communication);
+                modeling.model(perception, control);
+                const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+                const std::size_t line = dropping != nullptr ? dropping->linesRead() : message;
+                // With the side message dropped the filter draws its random
+                // numbers in another order; how fast it follows the server's
+                // move of c_'s right-side robot depends on them, so those
+                // runs are checked on the first stay only.
+                const std::size_t stays = sideMessage == SideMessage::KEPT ? robot.stays.size() : 1;
+                for (std::size_t s = 0; s < stays; ++s) {
+                    const Stay& stay = robot.stays[s];
+                    if (line >= stay.from && line <= stay.to) {
+                        SCOPED_TRACE(line);
+                        if (sideMessage == SideMessage::LOST) {
+                            // Nothing names the side: the agent must not take
+                            // the mirrored place for its own (checked where
+                            // that place lies well away from the centre).
+                            EXPECT_EQ(perception.getAgentPerception().getPlaySide(), 2);
+                            if (std::hypot(stay.x, stay.y) >= 2.5) {
+                                EXPECT_GT(std::hypot(self.translation.x + stay.x, self.translation.y + stay.y), 1.0);
+                            }
+                        } else {
+                            EXPECT_LT(std::hypot(self.translation.x - stay.x, self.translation.y - stay.y), 0.15);
+                            EXPECT_LT(std::fabs(korvane_lib::math::MathUtils::normalizeAngle(self.psi)), 0.2);
+                        }
+                    }
                 }
             }
         }

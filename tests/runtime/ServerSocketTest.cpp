@@ -110,6 +110,44 @@ TEST_F(ServerLink, NewestOfCoalescedMessagesWins) {
     EXPECT_FALSE(socket->connectionClosed());
 }
 
+TEST_F(ServerLink, SideNamedInADroppedMessageIsKept) {
+    EXPECT_EQ(communication->getSideNamedInSkippedMessage(), "");
+    // The only message that names the side is overtaken and dropped.
+    server.sendRaw(FakeServer::frame("(time (now 1.00))(GS (unum 3) (team right) (t 0.00) (pm BeforeKickOff))") +
+                   FakeServer::frame("(time (now 1.02))(GS (t 0.00) (pm BeforeKickOff))"));
+    settle();
+    communication->receiveMessage();
+    EXPECT_EQ(communication->getCurrentMessage(), "(time (now 1.02))(GS (t 0.00) (pm BeforeKickOff))");
+    EXPECT_EQ(communication->getSideNamedInSkippedMessage(), "right");
+
+    // Later dropped messages that name no side leave it as it was.
+    server.sendRaw(FakeServer::frame("(GS (t 0.04) (pm PlayOn))") + FakeServer::frame("(GS (t 0.06) (pm PlayOn))"));
+    settle();
+    communication->receiveMessage();
+    EXPECT_EQ(communication->getSideNamedInSkippedMessage(), "right");
+}
+
+TEST(ServerLinkSide, OnlyTheGameStateExpressionNamesTheSide) {
+    struct Case {
+        std::string message;
+        std::string side;
+    };
+    const std::vector<Case> cases = {
+        {"(time (now 5.2))(GS (unum 1) (team left) (t 0.00) (pm BeforeKickOff))(GYR (n torso) (rt 0 0 0))", "left"},
+        {"(GS (unum 11) (team right) (sl 0) (sr 0) (t 0.00) (pm BeforeKickOff))", "right"},
+        {"(GS (t 0.00) (pm BeforeKickOff))", ""},
+        // a seen player of a team called "left", after a game state without a side
+        {"(GS (t 1.00) (pm PlayOn))(See (P (team left) (id 2) (head (pol 3 0 0))))", ""},
+        {"(See (P (team right) (id 2) (head (pol 3 0 0))))", ""},
+        {"(GS (unum 2) (team Left) (t 0.00))", ""},
+        {"(GS (unum 2) (team left", ""},  // cut off inside the expression: no closing parenthesis
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ServerSocketImpl::sideNamedIn(c.message.data(), c.message.size()), c.side) << c.message;
+    }
+}
+
 TEST_F(ServerLink, EmptyMessageKeepsTheLinkOpen) {
     server.sendFrame("");
     communication->receiveMessage();
