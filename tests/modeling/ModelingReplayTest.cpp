@@ -1,6 +1,7 @@
 // Recorded server traffic through perception and the modeling stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -93,6 +94,29 @@ TEST(ModelingReplayTest, BallIsSeenWhereThePolarValueSays) {
     EXPECT_NEAR(d * std::cos(v) * std::cos(h), ball.getLocalPosition().translation.x, 2e-3);
     EXPECT_NEAR(d * std::cos(v) * std::sin(h), ball.getLocalPosition().translation.y, 2e-3);
     EXPECT_GT(replay.modeling.getWorldModel().getVisibleObjectsCounter(), 3);
+}
+
+// The ball lies still in every recording, also while the robot falls from
+// its spawn place, is beamed and (e_) the server restarts play: its
+// estimated speed, in the agent's frame and on the field, stays small.
+TEST(ModelingReplayTest, StillBallIsEstimatedStill) {
+    for (const char* fixture : FIXTURES) {
+        SCOPED_TRACE(fixture);
+        Replay replay(fixture, 2);
+        double largest = 0.0;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < replay.count; ++i) {
+            replay.step();
+            representations::Ball& ball = replay.modeling.getWorldModel().getBall();
+            const double local = std::hypot(ball.getLocalVelocity().translation.x, ball.getLocalVelocity().translation.y);
+            const double field = std::hypot(ball.getVelocity().translation.x, ball.getVelocity().translation.y);
+            if (std::max(local, field) > largest) {
+                largest = std::max(local, field);
+                at = i + 1;
+            }
+        }
+        EXPECT_LT(largest, 0.5) << "at message " << at;
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // and loss after too many unseen cycles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "korvane_lib/math/Pose2D.h"
@@ -183,4 +184,82 @@ TEST(TrackerTest, SightingResetsTheUnseenCount) {
     EXPECT_FALSE(ball.hasLostBall());
     ball.update(0.02, NO_MOTION);
     EXPECT_TRUE(ball.hasLostBall());
+}
+
+namespace {
+
+// Sightings of a still object every third cycle (as vision comes), with a
+// few centimetres of noise, starting at (x, y); the largest speed the
+// tracker estimates on the way.
+template <class Sight, class Predict>
+double largestSpeedOverSightings(double x, double y, int cycles, Sight sight, Predict predict, bool& placedAtFirst) {
+    const double noise[] = {0.03, -0.02, 0.0, -0.03, 0.025, 0.01, -0.015};
+    double largest = 0.0;
+    placedAtFirst = false;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        if (cycle % 3 == 0) {
+            const double n = noise[(cycle / 3) % 7];
+            const Pose2D estimate = sight(x + n, y - n);
+            if (cycle == 0) {
+                placedAtFirst = std::hypot(estimate.translation.x - x - n, estimate.translation.y - y + n) < 1e-9;
+            }
+        } else {
+            predict();
+        }
+        largest = std::max(largest, sight.speed());
+    }
+    return largest;
+}
+
+} // namespace
+
+// A track starts at its sighting at rest, after a loss (or before anything
+// was seen) and when a sighting lies far from the prediction, as after a
+// beam: noise over the next sightings must not read as a speed of metres per
+// second.
+TEST(TrackerTest, TrackStartsAtRestAfterALossAndAfterAJump) {
+    for (const bool jump : {false, true}) {
+        SCOPED_TRACE(jump ? "sightings jump 3.6 m (a beam)" : "first sightings");
+        BallTracker ball;
+        PlayerTracker player;
+        Pose2D self;
+        Pose2D odometry;
+        if (jump) {
+            for (int i = 0; i < 300; ++i) {
+                SeenBall seen(1.0, 0.0);
+                SeenPlayer seenPlayer(1.0, 0.0);
+                ball.update(0.02, NO_MOTION, &seen, self);
+                player.update(0.02, &seenPlayer, odometry);
+            }
+        }
+        struct BallSight {
+            BallTracker& t;
+            Pose2D& self;
+            Pose2D operator()(double x, double y) {
+                SeenBall seen(x, y);
+                t.update(0.02, NO_MOTION, &seen, self);
+                return t.getPosition();
+            }
+            double speed() { return std::hypot(t.getVelocity().translation.x, t.getVelocity().translation.y); }
+        };
+        struct PlayerSight {
+            PlayerTracker& t;
+            Pose2D& odometry;
+            Pose2D operator()(double x, double y) {
+                SeenPlayer seen(x, y);
+                t.update(0.02, &seen, odometry);
+                return t.getPosition();
+            }
+            double speed() { return std::hypot(t.getVelocity().translation.x, t.getVelocity().translation.y); }
+        };
+        bool placed = false;
+        const double ballSpeed =
+            largestSpeedOverSightings(4.0, 2.0, 150, BallSight{ball, self}, [&] { ball.update(0.02, NO_MOTION); }, placed);
+        EXPECT_TRUE(placed);
+        EXPECT_LT(ballSpeed, 0.5);
+        const double playerSpeed = largestSpeedOverSightings(
+            4.0, 2.0, 150, PlayerSight{player, odometry}, [&] { player.update(0.02, NO_MOTION); }, placed);
+        EXPECT_TRUE(placed);
+        EXPECT_LT(playerSpeed, 0.5);
+    }
 }

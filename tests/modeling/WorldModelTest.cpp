@@ -389,3 +389,91 @@ TEST(WorldModelTest, ArbitraryHeardTextsIndexNothingOutOfRange) {
         EXPECT_EQ(11u, synchronized.size());
     }
 }
+
+// The goalkeeper's ordinary message (the player layout, 17 characters) is
+// heard by a team-mate and by the goalkeeper itself as its echo: it tells
+// where the goalkeeper is and makes no opponents; only the goalie layout
+// (19 characters) reports opponents.
+TEST(WorldModelTest, GoalkeepersOrdinaryMessageMakesNoOpponents) {
+    const std::string ordinary = playerMessage(1, -14.5, 0.3, false, 8.9, -2.1, 4);
+    ASSERT_EQ(17u, ordinary.size());
+    struct Case {
+        int hearer;
+        bool echo;
+    };
+    for (const Case& c : {Case{5, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.hearer);
+        Agent agent(c.hearer);
+        for (int i = 0; i < 30; ++i) {
+            agent.cycle(hear(5.0, ordinary, c.echo));
+        }
+        EXPECT_TRUE(agent.world.getOpponents().empty());
+        if (!c.echo) {
+            ASSERT_EQ(1u, agent.world.getTeammates().size());
+            EXPECT_EQ(1, agent.world.getTeammates()[0]->getId());
+            EXPECT_NEAR(-14.5, agent.world.getTeammates()[0]->getPosition().translation.x, 1e-9);
+            EXPECT_NEAR(0.3, agent.world.getTeammates()[0]->getPosition().translation.y, 1e-9);
+        }
+        // A later goalie-layout message reports its four opponents.
+        agent.cycle(hear(6.0, goalieMessage(-14.5, 0.3, {{5, 3.5, -2.5}, {6, 5.0, 1.0}, {7, -1.5, 0.0}, {8, 10.7, -7.2}}),
+                         c.echo));
+        EXPECT_EQ(4u, agent.world.getOpponents().size());
+    }
+}
+
+// Vision comes every third cycle: a player seen in the last vision cycle is
+// still there in the cycles between; one that a vision cycle no longer shows
+// is what was heard of him (here nothing), and his tracker, told of every
+// unseen cycle, gives him up after two seconds and starts afresh at the
+// next sighting.
+TEST(WorldModelTest, PlayersSeenInTheLastVisionCycleStayUntilTheNext) {
+    Agent agent(5);
+    const std::string parts = "(head (pol 3 0 0)) (rlowerarm (pol 3 1 -8)) (llowerarm (pol 3 -1 -8))";
+    const std::string seen = "(See (P (team Korvane) (id 3) " + parts + ") (P (team Rivals) (id 7) " + parts + "))";
+    const std::string nothingSeen = "(See (F1L (pol 30 80 -2)))";
+    for (int round = 0; round < 4; ++round) {
+        agent.cycle(seen);
+        for (int between = 0; between < 2; ++between) {
+            agent.cycle("");
+            ASSERT_EQ(1u, agent.world.getOpponents().size()) << round << " " << between;
+            ASSERT_EQ(1u, agent.world.getTeammates().size()) << round << " " << between;
+            EXPECT_NEAR(3.0, agent.world.getOpponents()[0]->getLocalPosition().translation.x, 0.05);
+        }
+    }
+    agent.cycle(nothingSeen);
+    EXPECT_TRUE(agent.world.getOpponents().empty());
+    EXPECT_TRUE(agent.world.getTeammates().empty());
+    for (int i = 0; i < 110; ++i) {
+        agent.cycle(i % 3 == 0 ? nothingSeen : "");
+        EXPECT_TRUE(agent.world.getOpponents().empty());
+    }
+    // Seen again 0.4 m farther: a fresh track at the new place, not a blend
+    // with the old estimate.
+    agent.cycle("(See (P (team Rivals) (id 7) (head (pol 3.4 0 0)) (rlowerarm (pol 3.4 1 -8)) (llowerarm (pol 3.4 -1 -8))))");
+    ASSERT_EQ(1u, agent.world.getOpponents().size());
+    const double x = agent.world.getOpponents()[0]->getLocalPosition().translation.x;
+    agent.cycle("");
+    EXPECT_NEAR(x, agent.world.getOpponents()[0]->getLocalPosition().translation.x, 1e-6);
+    agent.cycle("(See (P (team Rivals) (id 7) (head (pol 3 0 0)) (rlowerarm (pol 3 1 -8)) (llowerarm (pol 3 -1 -8))))");
+    EXPECT_GT(std::fabs(agent.world.getOpponents()[0]->getLocalPosition().translation.x - x), 0.05);
+}
+
+// A lost ball stays where it was last seen, not at the agent's feet, and the
+// agent does not count itself closest to it.
+TEST(WorldModelTest, LostBallKeepsItsPlaceAndNobodyIsCloseToIt) {
+    Agent agent(5);
+    agent.cycle("(See (B (pol 2 0 -12)))");
+    EXPECT_TRUE(agent.world.getBall().isRelevant());
+    EXPECT_TRUE(agent.world.selfIsClosestToBallPerceived());
+    const Pose2D seenAt = agent.world.getBall().getPosition();
+    for (int i = 0; i < 105; ++i) {
+        agent.cycle("");
+    }
+    EXPECT_FALSE(agent.world.getBall().isRelevant());
+    const Pose2D self = agent.world.getSelf().getPosition();
+    const Pose2D lost = agent.world.getBall().getPosition();
+    EXPECT_NEAR(seenAt.translation.x, lost.translation.x, 0.05);
+    EXPECT_NEAR(seenAt.translation.y, lost.translation.y, 0.05);
+    EXPECT_GT(std::hypot(lost.translation.x - self.translation.x, lost.translation.y - self.translation.y), 1.5);
+    EXPECT_FALSE(agent.world.selfIsClosestToBallPerceived());
+}
