@@ -52,15 +52,10 @@ TEST(ActiveVisionFileParserTest, DefaultTableAndCellLookup) {
     EXPECT_EQ(21, parser.getNY());
     EXPECT_EQ(65, parser.getNPan());
     EXPECT_EQ(8, parser.getNTilt());
-    for (const auto& xs : *parser.getData()) {
-        for (const auto& ys : xs) {
-            for (const auto& pans : ys) {
-                for (double v : pans) {
-                    ASSERT_GT(v, 0.0);
-                    ASSERT_LE(v, 1.0);
-                }
-            }
-        }
+    ASSERT_EQ(31u * 21u * 65u * 8u, parser.getData()->size());
+    for (double v : *parser.getData()) {
+        ASSERT_GT(v, 0.0);
+        ASSERT_LE(v, 1.0);
     }
     // Heading 170 degrees with pan +20 degrees looks at -170 degrees.
     const double wrapped = parser.getCostValue(Pose2D(rad(170.0), 0.0, 0.0), rad(20.0), 0.0);
@@ -102,7 +97,7 @@ TEST(ActiveVisionFileParserTest, ValuesAcrossTheReadingPiecesAndAfterPreloading)
         for (int p = 0; p < 2; ++p) {
             for (int y = 0; y < 21; ++y) {
                 for (int x = 0; x < 31; ++x) {
-                    allEqual = allEqual && (*parser.getData())[x][y][p][t] == 0.000123456789 * cell;
+                    allEqual = allEqual && parser.getValue(x, y, p, t) == 0.000123456789 * cell;
                     ++cell;
                 }
             }
@@ -119,7 +114,7 @@ TEST(ActiveVisionFileParserTest, ValuesAcrossTheReadingPiecesAndAfterPreloading)
     first.parse(path);
     second.parse(path);
     EXPECT_EQ(first.getData(), second.getData());
-    EXPECT_EQ((*first.getData())[30][20][1][7], 0.000123456789 * (cell - 1));
+    EXPECT_EQ(first.getValue(30, 20, 1, 7), 0.000123456789 * (cell - 1));
     EXPECT_THROW(ActiveVisionFileParser::preload("no/such/preloaded_table.txt"), std::runtime_error);
 }
 

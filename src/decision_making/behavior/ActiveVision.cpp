@@ -28,6 +28,7 @@ namespace {
 
 // Beyond this angle (rad) between the view direction and the ball the ball term is 0.
 const double BALL_CONE = M_PI / 4.0;
+const double COS_BALL_CONE = std::cos(BALL_CONE);
 // A robot seen as an obstacle: half-width (m) and the depth (m) of the
 // camera behind its front, which together give its angular half-width.
 constexpr double PLAYER_HALF_WIDTH = 0.143;
@@ -70,9 +71,17 @@ Vector3<double> ActiveVision::ballDirection(modeling::Modeling& modeling) {
 }
 
 double ActiveVision::ballTerm(const Vector3<double>& toBall, double gaze, double tilt) {
-    const double c = std::cos(tilt);
-    const Vector3<double> view(c * std::cos(gaze), c * std::sin(gaze), std::sin(tilt));
+    return ballTerm(toBall, std::cos(gaze), std::sin(gaze), std::cos(tilt), std::sin(tilt));
+}
+
+double ActiveVision::ballTerm(const Vector3<double>& toBall, double cosGaze, double sinGaze, double cosTilt,
+                              double sinTilt) {
+    const Vector3<double> view(cosTilt * cosGaze, cosTilt * sinGaze, sinTilt);
     const double dot = MathUtils::saturate(view.x * toBall.x + view.y * toBall.y + view.z * toBall.z, -1.0, 1.0);
+    // Well outside the cone the angle itself is not needed.
+    if (dot < COS_BALL_CONE - 1e-9) {
+        return 0.0;
+    }
     const double alpha = std::acos(dot);
     return alpha < BALL_CONE ? std::exp(-alpha) : 0.0;
 }
@@ -146,24 +155,71 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
         }
     }
 
+    // The grid, stepped as the search has always stepped it (the values
+    // accumulate in double precision), and every factor that depends on the
+    // pan or the tilt alone, once per cycle: the search then only multiplies.
+    const double panStep = M_PI / 32.0;
+    pans.clear();
+    for (double pan = -M_PI; pan <= M_PI; pan += panStep) {
+        pans.push_back(pan);
+    }
+    tilts.clear();
+    for (double tilt = active_vision::ActiveVisionFileParser::INITIAL_TILT;
+         tilt <= active_vision::ActiveVisionFileParser::FINAL_TILT; tilt += active_vision::ActiveVisionFileParser::DTILT) {
+        tilts.push_back(tilt);
+    }
+    const std::size_t nPans = pans.size();
+    const std::size_t nTilts = tilts.size();
+    const bool haveTable = parser.getNX() > 0 && parser.getNY() > 0 && parser.getNPan() > 0 && parser.getNTilt() > 0;
+    const int cellX = parser.xIndex(self.translation.x);
+    const int cellY = parser.yIndex(self.translation.y);
+    panMovement.resize(nPans);
+    panCells.resize(nPans);
+    gazeCos.resize(nPans);
+    gazeSin.resize(nPans);
+    for (std::size_t p = 0; p < nPans; ++p) {
+        panMovement[p] = std::exp(std::cos(pans[p] - currentHeadPan) - 1.0);
+        panCells[p] = parser.panIndex(pans[p] + self.psi);
+        gazeCos[p] = std::cos(pans[p] + self.psi);
+        gazeSin[p] = std::sin(pans[p] + self.psi);
+    }
+    // Per obstacle: its tilt part for every tilt, then its pan part for every pan.
+    obstacleTerms.resize(obstacles.size() * (nTilts + nPans));
+    for (std::size_t o = 0; o < obstacles.size(); ++o) {
+        double* terms = obstacleTerms.data() + o * (nTilts + nPans);
+        for (std::size_t t = 0; t < nTilts; ++t) {
+            const double dt = tilts[t] - obstacles[o].elevation;
+            terms[t] = std::exp(-dt * dt / obstacles[o].variance);
+        }
+        for (std::size_t p = 0; p < nPans; ++p) {
+            // exp(k cos x) / exp(k) written as one exponential so that it cannot overflow.
+            terms[nTilts + p] =
+                1.0 - std::exp(obstacles[o].sharpness * (std::cos(pans[p] - obstacles[o].bearing) - 1.0));
+        }
+    }
+
     double bestScore = 0.0;
     double bestPan = 0.0;
     double bestTilt = 0.0;
-    const double panStep = M_PI / 32.0;
-    for (double tilt = active_vision::ActiveVisionFileParser::INITIAL_TILT;
-         tilt <= active_vision::ActiveVisionFileParser::FINAL_TILT; tilt += active_vision::ActiveVisionFileParser::DTILT) {
+    for (std::size_t t = 0; t < nTilts; ++t) {
+        const double tilt = tilts[t];
         const double tiltMovement = std::exp(-0.5 * (tilt - currentHeadTilt) * (tilt - currentHeadTilt));
-        for (double pan = -M_PI; pan <= M_PI; pan += panStep) {
+        const int cellTilt = parser.tiltIndex(tilt);
+        const double cosTilt = std::cos(tilt);
+        const double sinTilt = std::sin(tilt);
+        for (std::size_t p = 0; p < nPans; ++p) {
+            const double pan = pans[p];
             if (headLimitFunction(pan, tilt) == 0.0) {
                 continue;
             }
             // The movement factor of headMovementPenalization, its tilt part taken out of the loop.
-            double cost = parser.getCostValue(self, pan, tilt) * std::exp(std::cos(pan - currentHeadPan) - 1.0) *
-                          tiltMovement;
-            for (const Obstacle& obstacle : obstacles) {
-                cost *= obstacleFactor(obstacle, pan, tilt);
+            const double worth = haveTable ? parser.getValue(cellX, cellY, panCells[p], cellTilt) : 0.0;
+            double cost = worth * panMovement[p] * tiltMovement;
+            for (std::size_t o = 0; o < obstacles.size(); ++o) {
+                const double* terms = obstacleTerms.data() + o * (nTilts + nPans);
+                cost *= terms[t] * terms[nTilts + p] * obstacles[o].distanceFactor;
             }
-            const double score = ballTerm(toBall, pan + self.psi, tilt) * ballImportance + cost;
+            const double score = ballTerm(toBall, gazeCos[p], gazeSin[p], cosTilt, sinTilt) * ballImportance + cost;
             if (score > bestScore) {
                 bestScore = score;
                 bestPan = pan;

@@ -67,8 +67,18 @@ private:
     /** The unit vector from the camera toward the ball, field frame. */
     static korvane_lib::math::Vector3<double> ballDirection(modeling::Modeling& modeling);
     static double ballTerm(const korvane_lib::math::Vector3<double>& toBall, double gaze, double tilt);
+    static double ballTerm(const korvane_lib::math::Vector3<double>& toBall, double cosGaze, double sinGaze,
+                           double cosTilt, double sinTilt);
 
     std::vector<Obstacle> obstacles;
+    // Scratch of the search, kept so that no cycle allocates.
+    std::vector<double> pans;
+    std::vector<double> tilts;
+    std::vector<double> panMovement;
+    std::vector<int> panCells;
+    std::vector<double> gazeCos;
+    std::vector<double> gazeSin;
+    std::vector<double> obstacleTerms;
 
     double ballImportance;
     double currentHeadTilt;

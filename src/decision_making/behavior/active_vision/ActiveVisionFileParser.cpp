@@ -98,7 +98,7 @@ private:
 };
 
 int clampIndex(long index, int count) {
-    if (index < 0) {
+    if (index < 0 || count <= 0) {
         return 0;
     }
     if (index > count - 1) {
@@ -172,9 +172,7 @@ void ActiveVisionFileParser::parse(std::string path) {
     const int readPan = static_cast<int>(extents[2]);
     const int readTilt = static_cast<int>(extents[3]);
 
-    auto table = std::make_shared<Table>(
-        readX, std::vector<std::vector<std::vector<double>>>(
-                   readY, std::vector<std::vector<double>>(readPan, std::vector<double>(readTilt, 0.0))));
+    auto table = std::make_shared<Table>(static_cast<std::size_t>(readX) * readY * readPan * readTilt, 0.0);
     for (int t = 0; t < readTilt; ++t) {
         for (int p = 0; p < readPan; ++p) {
             for (int y = 0; y < readY; ++y) {
@@ -182,7 +180,7 @@ void ActiveVisionFileParser::parse(std::string path) {
                     for (int skipped = 0; skipped < 4; ++skipped) {
                         reader.next();
                     }
-                    (*table)[x][y][p][t] = reader.next();
+                    (*table)[((static_cast<std::size_t>(x) * readY + y) * readPan + p) * readTilt + t] = reader.next();
                 }
             }
         }
@@ -194,16 +192,27 @@ void ActiveVisionFileParser::parse(std::string path) {
     nTilt = readTilt;
 }
 
+int ActiveVisionFileParser::xIndex(double x) const {
+    return clampIndex(indexOf(std::floor((x - INITIAL_X) / DX)), nX);
+}
+
+int ActiveVisionFileParser::yIndex(double y) const {
+    return clampIndex(indexOf(std::floor((y - INITIAL_Y) / DY)), nY);
+}
+
+int ActiveVisionFileParser::panIndex(double gaze) const {
+    return clampIndex(indexOf(std::round((MathUtils::normalizeAngle(gaze) - INITIAL_PAN) / DPAN)), nPan);
+}
+
+int ActiveVisionFileParser::tiltIndex(double tilt) const {
+    return clampIndex(indexOf(std::round((tilt - INITIAL_TILT) / DTILT)), nTilt);
+}
+
 double ActiveVisionFileParser::getCostValue(const korvane_lib::math::Pose2D& pose, double pan, double tilt) const {
     if (nX <= 0 || nY <= 0 || nPan <= 0 || nTilt <= 0) {
         return 0.0;
     }
-    const int x = clampIndex(indexOf(std::floor((pose.translation.x - INITIAL_X) / DX)), nX);
-    const int y = clampIndex(indexOf(std::floor((pose.translation.y - INITIAL_Y) / DY)), nY);
-    const double gaze = MathUtils::normalizeAngle(pan + pose.psi);
-    const int p = clampIndex(indexOf(std::round((gaze - INITIAL_PAN) / DPAN)), nPan);
-    const int t = clampIndex(indexOf(std::round((tilt - INITIAL_TILT) / DTILT)), nTilt);
-    return (*data)[x][y][p][t];
+    return getValue(xIndex(pose.translation.x), yIndex(pose.translation.y), panIndex(pan + pose.psi), tiltIndex(tilt));
 }
 
 } // namespace active_vision

@@ -1,6 +1,7 @@
 #ifndef DECISION_MAKING_BEHAVIOR_ACTIVE_VISION_ACTIVEVISIONFILEPARSER_H
 #define DECISION_MAKING_BEHAVIOR_ACTIVE_VISION_ACTIVEVISIONFILEPARSER_H
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@ namespace active_vision {
  */
 class ActiveVisionFileParser {
 public:
-    typedef std::vector<std::vector<std::vector<std::vector<double>>>> Table;
+    /**
+     * The cells in one block: cell [x][y][pan][tilt] is entry
+     * ((x * nY + y) * nPan + pan) * nTilt + tilt, so the cells of one place
+     * lie together.
+     */
+    typedef std::vector<double> Table;
 
     static const double INITIAL_X;
     static const double FINAL_X;
@@ -58,14 +64,25 @@ public:
     /** The value of the cell for the agent's field pose and the head's pan and tilt (indices clamped to the table). */
     double getCostValue(const korvane_lib::math::Pose2D& pose, double pan, double tilt) const;
 
-    std::shared_ptr<Table> getData() const { return data; }
+    /** The cell indices that getCostValue reads, clamped to the table (0 for an empty one). */
+    int xIndex(double x) const;
+    int yIndex(double y) const;
+    /** Of the gaze direction pan + heading, which is normalised first. */
+    int panIndex(double gaze) const;
+    int tiltIndex(double tilt) const;
+    /** The cell at these indices, which must lie inside the table. */
+    double getValue(int x, int y, int pan, int tilt) const {
+        return (*data)[((static_cast<std::size_t>(x) * nY + y) * nPan + pan) * nTilt + tilt];
+    }
+
+    std::shared_ptr<const Table> getData() const { return data; }
     int getNX() const { return nX; }
     int getNY() const { return nY; }
     int getNPan() const { return nPan; }
     int getNTilt() const { return nTilt; }
 
 private:
-    std::shared_ptr<Table> data;
+    std::shared_ptr<const Table> data;
     int nX;
     int nY;
     int nPan;
