@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the agent, its tests and benchmarks with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then runs the whole test suite once.
+# UndefinedBehaviorSanitizer, then runs the whole test suite once; then builds
+# the fuzz targets, replays their regression inputs and fuzzes each for a
+# short while from its seed corpus (scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -11,3 +13,4 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure
+bash "$root/scripts/fuzz.sh" 20

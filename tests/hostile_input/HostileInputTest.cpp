@@ -6,11 +6,8 @@
 // every run sees the same input.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -18,7 +15,6 @@
 #include <memory>
 #include <ostream>
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,28 +26,16 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-#include "action/ActionImpl.h"
-#include "agent/SoccerPlayer.h"
-#include "communication/Communication.h"
+#include "AgentHarness.h"
 #include "communication/ServerSocket.h"
-#include "control/ControlImpl.h"
-#include "decision_making/DecisionMakingImpl.h"
-#include "modeling/Modeling.h"
 #include "modeling/WorldModel.h"
-#include "perception/Perception.h"
 #include "representations/HearData.h"
-#include "representations/RepresentationsLoader.h"
-#include "utils/configure_tree/ParameterTreeCreator.h"
 
 namespace {
 
 const char* const TEAM = "Korvane";
 // The longest message the real link hands on.
 const std::size_t MAX_MESSAGE = 65536;
-
-const char* const JOINT_EFFECTORS[22] = {"he1",  "he2",  "lae1", "lae2", "lae3", "lae4", "lle1", "lle2",
-                                         "lle3", "lle4", "lle5", "lle6", "rae1", "rae2", "rae3", "rae4",
-                                         "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
 
 // The server's play-mode names, and a few that are none of them.
 const std::vector<std::string> PLAY_MODES = {
@@ -105,154 +89,30 @@ public:
     std::size_t sentCount = 0;
 };
 
-// The agent reads ../configuration/core/; tests/ lies beside configuration/.
-class AgentWorkingDirectory {
-public:
-    AgentWorkingDirectory() {
-        char buffer[PATH_MAX];
-        if (getcwd(buffer, sizeof(buffer)) == nullptr)
-            throw std::runtime_error("cannot read the working directory");
-        previous = buffer;
-        const std::string folder = std::string(KORVANE_SOURCE_DIR) + "/tests";
-        if (chdir(folder.c_str()) != 0)
-            throw std::runtime_error("cannot enter " + folder);
-    }
-    ~AgentWorkingDirectory() {
-        if (chdir(previous.c_str()) != 0) {
-            // Nothing sensible is left to do in a destructor.
-        }
-    }
+ScriptedSocket* withFirstMessage(ScriptedSocket* socket, const std::string& message) {
+    socket->next = message;
+    return socket;
+}
 
-private:
-    std::string previous;
-};
-
-// The stages wired as the agent wires them, over a scripted link.
+// The agent's stages over a scripted link.
 class Agent {
 public:
-    Agent(int agentNumber, const std::string& firstMessage) {
-        const auto robotType = agent::SoccerPlayer::getRobotType(agentNumber);
-        socket = new ScriptedSocket();
-        auto root = utils::configure_tree::ParameterTreeCreator::getRoot();
-        representations::RepresentationsLoader().setParameter(root->getChild("representations"));
-        communication = std::make_unique<communication::Communication>(socket);
-        control = std::make_unique<control::ControlImpl>(robotType);
-        control->setParameter(root->getChild("control"));
-        modeling = std::make_unique<modeling::Modeling>(agentNumber, TEAM);
-        action.create(robotType);
-        communication->sendMessage(action.getServerMessage());
-        socket->next = firstMessage;
-        communication->receiveMessage();
-        perception.perceive(*communication);
-        decisionMaking = decision_making::DecisionMakingImpl();
-        action.init(agentNumber, TEAM);
-        communication->sendMessage(action.getServerMessage());
-        root.reset();
-    }
+    Agent(int agentNumber, const std::string& firstMessage)
+        : socket(new ScriptedSocket()), stages(agentNumber, TEAM, withFirstMessage(socket, firstMessage)) {}
 
     // One whole cycle on the given message; returns the command sent.
     const std::string& cycle(const std::string& message) {
         socket->next = message.size() > MAX_MESSAGE ? message.substr(0, MAX_MESSAGE) : message;
-        communication->receiveMessage();
-        perception.perceive(*communication);
-        modeling->model(perception, *control);
-        decisionMaking.decide(*modeling);
-        control->control(perception, *modeling, decisionMaking);
-        action.act(decisionMaking, *control);
-        communication->sendMessage(action.getServerMessage());
+        stages.cycle();
         return socket->sent;
     }
 
-    modeling::WorldModel& world() { return modeling->getWorldModel(); }
+    modeling::WorldModel& world() { return stages.world(); }
 
 private:
-    perception::Perception perception;
-    decision_making::DecisionMakingImpl decisionMaking;
-    action::ActionImpl action;
-    ScriptedSocket* socket = nullptr; // owned by communication
-    std::unique_ptr<communication::Communication> communication;
-    std::unique_ptr<control::ControlImpl> control;
-    std::unique_ptr<modeling::Modeling> modeling;
+    ScriptedSocket* socket; // owned by stages
+    test_support::AgentStages stages;
 };
-
-bool isFiniteNumber(const std::string& word) {
-    if (word.empty())
-        return false;
-    // strtod reports a subnormal value as a range error too; such a value is
-    // a number all the same, only one too large is not.
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && std::isfinite(value);
-}
-
-std::vector<std::string> splitWords(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        const std::size_t blank = text.find(' ', begin);
-        const std::size_t end = blank == std::string::npos ? text.size() : blank;
-        words.push_back(text.substr(begin, end - begin));
-        if (blank == std::string::npos)
-            break;
-        begin = blank + 1;
-    }
-    return words;
-}
-
-// Empty when the command message is well formed, otherwise what is wrong.
-std::string checkCommand(const std::string& command) {
-    std::vector<std::string> expressions;
-    std::size_t position = 0;
-    while (position < command.size()) {
-        if (command[position] != '(')
-            return "text outside an expression at " + std::to_string(position);
-        const std::size_t close = command.find(')', position);
-        if (close == std::string::npos)
-            return "unclosed expression";
-        const std::string body = command.substr(position + 1, close - position - 1);
-        if (body.find('(') != std::string::npos)
-            return "nested expression: " + body;
-        expressions.push_back(body);
-        position = close + 1;
-    }
-    if (expressions.empty() || expressions.back() != "syn")
-        return "does not end with (syn)";
-    expressions.pop_back();
-
-    std::set<std::string> joints;
-    int says = 0;
-    int beams = 0;
-    for (const std::string& body : expressions) {
-        const std::vector<std::string> words = splitWords(body);
-        if (words[0] == "say") {
-            ++says;
-            if (words.size() != 2 || words[1].empty() || words[1].size() > 20)
-                return "say text of wrong size: " + body;
-            if (words[1].find_first_not_of(ALPHABET) != std::string::npos)
-                return "say text outside the alphabet: " + body;
-        } else if (words[0] == "beam") {
-            ++beams;
-            if (words.size() != 4 || !isFiniteNumber(words[1]) || !isFiniteNumber(words[2]) ||
-                !isFiniteNumber(words[3]))
-                return "bad beam: " + body;
-        } else {
-            const bool known = std::find_if(std::begin(JOINT_EFFECTORS), std::end(JOINT_EFFECTORS),
-                                            [&](const char* name) { return words[0] == name; }) !=
-                               std::end(JOINT_EFFECTORS);
-            if (!known)
-                return "unknown command: " + body;
-            if (words.size() != 2 || !isFiniteNumber(words[1]))
-                return "bad joint command: " + body;
-            if (!joints.insert(words[0]).second)
-                return "joint commanded twice: " + body;
-        }
-    }
-    if (joints.size() != 22)
-        return "only " + std::to_string(joints.size()) + " joint commands";
-    if (says > 1 || beams > 1)
-        return "more than one say or beam";
-    return std::string();
-}
 
 std::size_t allocatedBytes() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -557,10 +417,6 @@ std::string inPhase(int cycle, const std::string& message) {
     }
 }
 
-bool finite(const korvane_lib::math::Pose2D& pose) {
-    return std::isfinite(pose.psi) && std::isfinite(pose.translation.x) && std::isfinite(pose.translation.y);
-}
-
 struct Scenario {
     const char* name;
     std::vector<std::string> fixtures;
@@ -577,7 +433,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
 
 class HostileInputTest : public ::testing::TestWithParam<Scenario> {
 protected:
-    AgentWorkingDirectory workingDirectory;
+    test_support::AgentWorkingDirectory workingDirectory;
 };
 
 // Runs the agent over the scenario's traffic and checks every answer and
@@ -605,26 +461,11 @@ TEST_P(HostileInputTest, EveryCycleAnswersWithAWellFormedCommandAndMemoryStaysBo
         if (mutator.chance(scenario.heardShare))
             message += mutator.hear();
         const std::string& command = agent.cycle(message);
-        const std::string fault = checkCommand(command);
+        const std::string fault = test_support::checkCommand(command);
         ASSERT_EQ(fault, "") << "cycle " << cycle << "\nreceived: " << message << "\nsent: " << command;
 
-        modeling::WorldModel& world = agent.world();
-        ASSERT_LE(world.getTeammates().size(), 11u) << "cycle " << cycle;
-        ASSERT_LE(world.getOpponents().size(), 11u) << "cycle " << cycle;
-        ASSERT_LE(world.getOtherPlayersFromSelf().size(), 22u) << "cycle " << cycle;
-        ASSERT_LE(world.getOpponentsFromBall().size(), 11u) << "cycle " << cycle;
-        ASSERT_EQ(world.getTeammatesRoleAssignmentVector().size(), 11u) << "cycle " << cycle;
-        for (const std::vector<int>& vector : world.getTeammatesRoleAssignmentVector())
-            ASSERT_EQ(vector.size(), 11u) << "cycle " << cycle;
-
         // No damaged value may settle in what the agent estimates.
-        ASSERT_TRUE(finite(world.getSelf().getPosition())) << "cycle " << cycle << "\nreceived: " << message;
-        ASSERT_TRUE(finite(world.getBall().getPosition())) << "cycle " << cycle << "\nreceived: " << message;
-        for (const auto& entry : world.getOtherPlayersFromSelf()) {
-            const representations::OtherPlayer* player = entry.second;
-            ASSERT_TRUE(finite(player->getPosition())) << "cycle " << cycle << "\nreceived: " << message;
-            ASSERT_TRUE(finite(player->getLocalPosition())) << "cycle " << cycle << "\nreceived: " << message;
-        }
+        ASSERT_EQ(test_support::checkWorld(agent.world()), "") << "cycle " << cycle << "\nreceived: " << message;
 
         if (cycle == firstMeasure)
             bytesAtFirstMeasure = allocatedBytes();
