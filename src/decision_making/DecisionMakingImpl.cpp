@@ -7,6 +7,7 @@
 #include "modeling/AgentModel.h"
 #include "modeling/Modeling.h"
 #include "modeling/WorldModel.h"
+#include "perception/AgentPerception.h"
 #include "representations/KorvaneConstants.h"
 #include "representations/PlayMode.h"
 #include "decision_making/behavior/ActiveVision.h"
@@ -40,19 +41,53 @@ DecisionMakingImpl::DecisionMakingImpl(std::shared_ptr<RoleStrategy> roleStrateg
     : markingSystem(), roleStrategy(std::move(roleStrategy)), movementRequest(), beamRequest(), lookRequest(),
       sayMessage() {}
 
+namespace {
+
+// The motion for one attempt window of a fall: even rounds try the motion
+// made for the pose, odd rounds the alternative.
+const std::string& getUpMotionFor(modeling::AgentModel& agentModel, int round) {
+    using control::keyframe::KeyframeType;
+    const bool alternative = round % 2 == 1;
+    const bool leansBack = agentModel.getFilteredTorsoAcceleration().y > 0.0;
+    const std::string& standUp = leansBack ? KeyframeType::STAND_UP_FROM_BACK : KeyframeType::STAND_UP_FROM_FRONT;
+    if (!agentModel.isLying()) {
+        return alternative ? standUp : KeyframeType::INIT;
+    }
+    if (agentModel.hasFallenFront()) {
+        return KeyframeType::STAND_UP_FROM_FRONT;
+    }
+    if (agentModel.hasFallenBack()) {
+        return KeyframeType::STAND_UP_FROM_BACK;
+    }
+    return alternative ? standUp : KeyframeType::MOVE_ARM_TO_FALL_BACK;
+}
+
+} // namespace
+
 bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
     modeling::AgentModel& agentModel = modeling.getAgentModel();
     if (!agentModel.hasFallen()) {
+        getUpMotion.clear();
+        getUpRound = 0;
         return false;
     }
-    lookRequest = std::make_shared<control::LookRequest>(0.0, 0.0);
-    const std::string* motion = &control::keyframe::KeyframeType::MOVE_ARM_TO_FALL_BACK;
-    if (agentModel.hasFallenFront()) {
-        motion = &control::keyframe::KeyframeType::STAND_UP_FROM_FRONT;
-    } else if (agentModel.hasFallenBack()) {
-        motion = &control::keyframe::KeyframeType::STAND_UP_FROM_BACK;
+    const perception::AgentPerception* perception = agentModel.getAgentPerception();
+    const double now = perception != nullptr ? perception->getGlobalTime() : 0.0;
+    const std::string* motion = &getUpMotionFor(agentModel, getUpRound);
+    if (*motion != getUpMotion) {
+        getUpSince = now;
+    } else if (now - getUpSince > GET_UP_ATTEMPT_TIME) {
+        ++getUpRound;
+        getUpSince = now;
+        motion = &getUpMotionFor(agentModel, getUpRound);
     }
-    movementRequest = std::make_shared<control::KeyframeRequest>(*motion, false);
+    getUpMotion = *motion;
+    lookRequest = std::make_shared<control::LookRequest>(0.0, 0.0);
+    // The roll onto the back is made for a robot lying on its left side;
+    // on the right side it is played mirrored.
+    const bool mirrored = *motion == control::keyframe::KeyframeType::MOVE_ARM_TO_FALL_BACK &&
+                          agentModel.getFilteredTorsoAcceleration().x < 0.0;
+    movementRequest = std::make_shared<control::KeyframeRequest>(*motion, mirrored);
     return true;
 }
 

@@ -44,8 +44,20 @@ public:
 
     // Run once per cycle after modeling and before motion control.
     void decide(modeling::Modeling& modeling);
-    /** True when the agent lies on the ground; it then asks for the matching stand-up motion. */
+    /**
+     * True while the agent is down (lying, or not yet upright after a fall);
+     * it then asks for a get-up motion and keeps asking for it, which motion
+     * control plays to its end before it takes the next request. A motion
+     * that has not brought the robot up (or over) within one attempt window
+     * is followed by another: a robot on its side alternates the roll onto
+     * the back with the stand-up its tilt leans toward, a robot that is down
+     * but no longer lying (crouched, kneeling) alternates the standing pose
+     * with the stand-up of its tilt, so that no motion repeats for ever.
+     */
     bool decideFall(modeling::Modeling& modeling);
+
+    /** Seconds of server time one get-up motion is given before another is tried. */
+    static constexpr double GET_UP_ATTEMPT_TIME = 4.0;
 
     std::shared_ptr<std::string> getSayMessage() override;
     std::shared_ptr<control::LookRequest> getLookRequest() override;
@@ -59,6 +71,11 @@ private:
     std::shared_ptr<korvane_lib::math::Pose2D> beamRequest;
     std::shared_ptr<control::LookRequest> lookRequest;
     std::shared_ptr<std::string> sayMessage;
+    // The fall being recovered from: the motion asked for, since when, and
+    // how many attempt windows have passed.
+    std::string getUpMotion;
+    double getUpSince = 0.0;
+    int getUpRound = 0;
 };
 
 } // namespace decision_making

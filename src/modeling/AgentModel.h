@@ -43,6 +43,8 @@ public:
     bool hasFallenFront() const;
     bool hasFallenBack() const;
     bool hasFallenSide() const;
+    /** Lying now (tilted past the fall threshold), not just not yet upright. */
+    bool isLying() const;
 
     korvane_lib::math::Pose3D& getFromCameraToRootTransform();
     /** The record of the last update; null before the first. */
@@ -66,7 +68,6 @@ private:
     static constexpr double UPRIGHT_VERTICAL = 8.5;   // m/s^2: up again above this vertical part ...
     static constexpr double UPRIGHT_HORIZONTAL = 4.0; // ... and below this horizontal part
 
-    bool isLying() const;
     bool isUpright() const;
 
     korvane_lib::math::Vector3<double> filteredTorsoAcceleration;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,13 +52,17 @@ TEST(DecisionCycle, FallenAgentAsksForTheMatchingStandUpWithTheHeadStraight) {
         const char* what;
         double ax, ay;
         const char* motion;
+        bool mirrored;
     };
+    // Lying on the left side reads the up direction along +x (the right
+    // side faces up); the roll is played mirrored on the right side.
     const std::vector<Case> cases = {
-        {"front", 0.0, -9.81, "standUpFromFront"},
-        {"back", 0.0, 9.81, "standUpFromBack"},
-        {"side", 9.81, 0.0, "moveArmToFallBack"},
-        {"other side", -9.81, 0.0, "moveArmToFallBack"},
-        {"front with a large sideways reading", 9.0, -9.0, "standUpFromFront"},
+        {"front", 0.0, -9.81, "standUpFromFront", false},
+        {"back", 0.0, 9.81, "standUpFromBack", false},
+        {"left side", 9.81, 0.0, "moveArmToFallBack", false},
+        {"right side", -9.81, 0.0, "moveArmToFallBack", true},
+        {"front with a large sideways reading", 9.0, -9.0, "standUpFromFront", false},
+        {"back, diagonally", -6.0, 6.0, "standUpFromBack", false},
     };
     for (const Case& c : cases) {
         ModelingHarness harness(5);
@@ -75,10 +80,61 @@ TEST(DecisionCycle, FallenAgentAsksForTheMatchingStandUpWithTheHeadStraight) {
             EXPECT_FALSE(decisionMaking.getBeamRequest()) << c.what;
             auto keyframe = std::dynamic_pointer_cast<control::KeyframeRequest>(decisionMaking.getMovementRequest());
             ASSERT_TRUE(keyframe);
-            EXPECT_FALSE(keyframe->isInverted());
+            EXPECT_EQ(keyframe->isInverted(), c.mirrored) << c.what;
         }
         // No role while lying: it is created at the first cycle upright.
         EXPECT_EQ(strategy->calls, 0) << c.what;
+    }
+}
+
+TEST(DecisionCycle, GetUpNeverRepeatsOneMotionForEverAndEndsUpright) {
+    struct Case {
+        const char* what;
+        double ax, ay, az;
+        std::vector<std::string> motions; // in the order they are asked for
+    };
+    // A robot that stays in one pose whatever it plays: on its side, and
+    // crouched (tilted 30 degrees forward after a fall: down but not lying).
+    const std::vector<Case> cases = {
+        {"side", 9.81, 0.3, 0.0, {"moveArmToFallBack", "standUpFromBack"}},
+        {"side, leaning to the front", 9.81, -0.3, 0.0, {"moveArmToFallBack", "standUpFromFront"}},
+        {"crouched", 0.0, -4.9, 8.5, {"getReady", "standUpFromFront"}},
+    };
+    for (const Case& c : cases) {
+        ModelingHarness harness(5);
+        DecisionMakingImpl decisionMaking(std::make_shared<CountingStrategy>());
+        lie(harness, 0.0, -9.81, 0.0);
+        std::vector<std::string> asked;
+        double since = 0.0;
+        double longest = 0.0;
+        const double dt = 0.02;
+        for (int cycle = 0; cycle < 1000; ++cycle) {
+            harness.cycle("PlayOn", c.ax, c.ay, c.az);
+            ASSERT_TRUE(decisionMaking.decideFall(harness.modeling)) << c.what;
+            const std::string name = keyframeName(decisionMaking.getMovementRequest());
+            if (cycle >= 60 && (asked.empty() || asked.back() != name)) {
+                asked.push_back(name);
+                since = 0.0;
+            }
+            since += dt;
+            longest = std::max(longest, since);
+        }
+        // 20 s: the two motions take turns, each at most one attempt window long.
+        ASSERT_GE(asked.size(), 4u) << c.what;
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            EXPECT_EQ(asked[k], c.motions[k % 2]) << c.what << " " << k;
+        }
+        EXPECT_LE(longest, DecisionMakingImpl::GET_UP_ATTEMPT_TIME + 0.05) << c.what;
+
+        // Upright again: the role runs, and a new fall starts over with the
+        // motion made for the pose.
+        for (int cycle = 0; cycle < 40; ++cycle) {
+            harness.cycle("PlayOn");
+        }
+        EXPECT_FALSE(decisionMaking.decideFall(harness.modeling)) << c.what;
+        lie(harness, 9.81, 0.3, 0.0);
+        ASSERT_TRUE(decisionMaking.decideFall(harness.modeling));
+        EXPECT_EQ(keyframeName(decisionMaking.getMovementRequest()), "moveArmToFallBack") << c.what;
     }
 }
 
