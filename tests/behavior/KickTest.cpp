@@ -46,7 +46,7 @@ Pose2D kickPose(const Vector2<double>& b, const Vector2<double>& t) {
 TEST(KickParametersTest, KicksAndTheirPoses) {
     LongDistanceKick kick;
     // The ball in front of the left foot, the agent facing the target.
-    EXPECT_NEAR(-0.16, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
+    EXPECT_NEAR(-0.13, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
     EXPECT_NEAR(-0.065, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
     EXPECT_NEAR(0.0, kick.getKickParameters().getSelfOrientation(), 1e-12);
     EXPECT_EQ("kickLeftLeg", kick.getKeyframeName());
@@ -70,10 +70,10 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         int expected;
     };
     // Where the agent stands when it sees the ball (at the origin) off the strike
-    // point (0.16 m ahead, 0.065 m left) by (ahead, left), heading turned by turn.
+    // point (0.13 m ahead, 0.065 m left) by (ahead, left), heading turned by turn.
     auto seeingBall = [&p](double ahead, double left, double turn) {
         const double psi = p.psi + turn;
-        const double x = 0.16 + ahead;
+        const double x = 0.13 + ahead;
         const double y = 0.065 + left;
         return Pose2D(psi, -(x * std::cos(psi) - y * std::sin(psi)), -(x * std::sin(psi) + y * std::cos(psi)));
     };
@@ -125,7 +125,7 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         }
     }
     // Any approach leaves the factory's circling behaviour sized for the kick.
-    EXPECT_NEAR(0.85 * std::hypot(-0.16, -0.065), factory().getCircleBall()->getCircleRadius(), 1e-9);
+    EXPECT_NEAR(0.85 * std::hypot(-0.13, -0.065), factory().getCircleBall()->getCircleRadius(), 1e-9);
 }
 
 TEST(KickBehaviorTest, AgentStandingOnTheBallDoesNotBreakTheApproach) {
@@ -177,7 +177,7 @@ TEST(KickBehaviorTest, ApproachReachesTheKickPoseAndKicks) {
         const Vector2<double> toBall = c.ball - s.translation;
         const double forward = toBall.x * std::cos(s.psi) + toBall.y * std::sin(s.psi);
         const double left = toBall.y * std::cos(s.psi) - toBall.x * std::sin(s.psi);
-        EXPECT_NEAR(0.16, forward, 0.021) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(0.13, forward, 0.021) << c.ball.x << " " << c.ball.y;
         EXPECT_NEAR(0.065, left, 0.016) << c.ball.x << " " << c.ball.y;
         EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), 0.151) << c.ball.x << " " << c.ball.y;
         // Behind the ball as seen from the target.
