@@ -52,6 +52,11 @@ bool ServerSocketImpl::establishConnection() {
     }
     FD_ZERO(&readSet);
     FD_SET(socketDescriptor, &readSet);
+    // Every command goes out at once, without the transport's delay for
+    // small segments; the option holds for the connection's life, so it is
+    // set here once instead of before every send.
+    const int noDelay = 1;
+    setsockopt(socketDescriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
     return true;
 }
 
@@ -162,9 +167,6 @@ void ServerSocketImpl::sendMessage(const std::string& message) {
     sendBuffer[1] = static_cast<char>((length >> 16) & 0xFF);
     sendBuffer[2] = static_cast<char>((length >> 8) & 0xFF);
     sendBuffer[3] = static_cast<char>(length & 0xFF);
-
-    const int noDelay = 1;
-    setsockopt(socketDescriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
 
     bool written;
     if (message.size() + 4 <= sizeof(sendBuffer)) {
