@@ -36,6 +36,20 @@ void ConstantVelocityModel::changeFrame(KalmanFilter &filter, const math::Pose2D
     R(3, 2) = -s;
     R(3, 3) = c;
     Eigen::Vector4d t(-odometry.translation.x, -odometry.translation.y, 0.0, 0.0);
+    Eigen::VectorXd &x = filter.getStateEstimative();
+    Eigen::MatrixXd &P = filter.getCovarianceMatrix();
+    if (x.size() == 4 && P.rows() == 4 && P.cols() == 4) {
+        // The filter's own frame change, in fixed-size arithmetic on the
+        // estimate in place: no matrix of dynamic size is made each cycle.
+        Eigen::Map<Eigen::Vector4d> state(x.data());
+        Eigen::Map<Eigen::Matrix4d> covariance(P.data());
+        const Eigen::Vector4d nextState = R * state + t;
+        const Eigen::Matrix4d rotated = R * covariance;
+        const Eigen::Matrix4d nextCovariance = rotated * R.transpose();
+        state = nextState;
+        covariance = nextCovariance;
+        return;
+    }
     filter.referentialChange(R, t);
 }
 

@@ -33,10 +33,12 @@ void KalmanFilter::referentialChange(const Eigen::MatrixXd &R, const Eigen::Vect
                                     std::to_string(t.size()) + " entries do not fit a state of " +
                                     std::to_string(n) + " entries");
     }
-    Eigen::VectorXd newX = (R * x) + t;
-    Eigen::MatrixXd newP = (R * P) * R.transpose();
-    x = newX;
-    P = newP;
+    nextX.noalias() = R * x;
+    nextX += t;
+    x.swap(nextX);
+    product.noalias() = R * P;
+    nextP.noalias() = product * R.transpose();
+    P.swap(nextP);
 }
 
 void KalmanFilter::prediction(const Eigen::VectorXd &) {

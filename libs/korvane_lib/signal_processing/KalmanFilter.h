@@ -61,6 +61,12 @@ protected:
     Eigen::MatrixXd P; // covariance of the estimate, n x n
     Eigen::MatrixXd K; // gain of the latest update, n x p
     Eigen::MatrixXd S; // innovation covariance of the latest update, p x p
+
+    // Scratch of the updates, kept so that an update of a filter of fixed
+    // sizes allocates nothing once the sizes are known.
+    Eigen::VectorXd nextX;
+    Eigen::MatrixXd product;
+    Eigen::MatrixXd nextP;
 };
 
 } // namespace signal_processing

@@ -18,6 +18,26 @@ void requireSize(const char *operation, const char *name, const Eigen::MatrixXd 
     }
 }
 
+// The inverse of a square matrix: written out for the sizes of the trackers'
+// observations (1 and 2), which then need no decomposition and no allocation;
+// Eigen's LU with partial pivoting otherwise. A singular matrix gives
+// non-finite entries either way.
+void invert(const Eigen::MatrixXd &S, Eigen::MatrixXd &inverse) {
+    if (S.rows() == 1) {
+        inverse.resize(1, 1);
+        inverse(0, 0) = 1.0 / S(0, 0);
+    } else if (S.rows() == 2) {
+        const double determinant = S(0, 0) * S(1, 1) - S(0, 1) * S(1, 0);
+        inverse.resize(2, 2);
+        inverse(0, 0) = S(1, 1) / determinant;
+        inverse(0, 1) = -S(0, 1) / determinant;
+        inverse(1, 0) = -S(1, 0) / determinant;
+        inverse(1, 1) = S(0, 0) / determinant;
+    } else {
+        inverse = S.inverse();
+    }
+}
+
 } // namespace
 
 LinearKalmanFilter::LinearKalmanFilter() = default;
@@ -53,10 +73,13 @@ void LinearKalmanFilter::prediction(const Eigen::VectorXd &u) {
     requireSize("prediction", "B", B, n, u.size());
     requireSize("prediction", "Q", Q, n, n);
 
-    Eigen::VectorXd newX = (A * x) + (B * u);
-    Eigen::MatrixXd newP = ((A * P) * A.transpose()) + Q;
-    x = newX;
-    P = newP;
+    nextX.noalias() = A * x;
+    nextX.noalias() += B * u;
+    x.swap(nextX);
+    product.noalias() = A * P;
+    nextP.noalias() = product * A.transpose();
+    nextP += Q;
+    P.swap(nextP);
 }
 
 void LinearKalmanFilter::filtering(const Eigen::VectorXd &y) {
@@ -68,13 +91,18 @@ void LinearKalmanFilter::filtering(const Eigen::VectorXd &y) {
     requireSize("filtering", "C", C, p, n);
     requireSize("filtering", "W", W, p, p);
 
-    S = ((C * P) * C.transpose()) + W;
-    // Eigen's inverse of a dynamic-size matrix: LU with partial pivoting.
-    K = (P * C.transpose()) * S.inverse();
-    Eigen::VectorXd newX = x + K * (y - C * x);
-    Eigen::MatrixXd newP = P - ((K * C) * P);
-    x = newX;
-    P = newP;
+    product.noalias() = C * P;
+    S.noalias() = product * C.transpose();
+    S += W;
+    invert(S, inverseS);
+    gainFactor.noalias() = P * C.transpose();
+    K.noalias() = gainFactor * inverseS;
+    innovation = y;
+    innovation.noalias() -= C * x;
+    x.noalias() += K * innovation;
+    gainFactor.noalias() = K * C;
+    nextP.noalias() = gainFactor * P;
+    P -= nextP;
 }
 
 } // namespace signal_processing

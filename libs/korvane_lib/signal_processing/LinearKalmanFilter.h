@@ -38,6 +38,10 @@ public:
 
 private:
     LinearDiscreteStochasticModel model;
+    // Scratch of the measurement update.
+    Eigen::MatrixXd inverseS;
+    Eigen::MatrixXd gainFactor;
+    Eigen::VectorXd innovation;
 };
 
 } // namespace signal_processing

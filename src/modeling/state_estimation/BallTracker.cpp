@@ -23,7 +23,7 @@ const double INITIAL_VARIANCE = 10.0;
 BallTracker::BallTracker()
     : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, OBSERVATION_VARIANCE)), maxCyclesWithoutBall(100),
       filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)),
-      cyclesWithoutBall(0), lost(true) {}
+      cyclesWithoutBall(0), lost(true), noInput(Eigen::VectorXd::Zero(2)), observation(Eigen::VectorXd::Zero(2)) {}
 
 void BallTracker::changeFrame(const Pose2D& odometry) { ConstantVelocityModel::changeFrame(filter, odometry); }
 
@@ -42,7 +42,7 @@ void BallTracker::update(double /*time*/, const Pose2D& odometry, perception::Vi
         return;
     }
     changeFrame(odometry);
-    filter.prediction(Eigen::Vector2d::Zero());
+    filter.prediction(noInput);
     const Eigen::VectorXd& predicted = filter.getStateEstimative();
     if (std::hypot(position.x - predicted(0), position.y - predicted(1)) > RESTART_DISTANCE) {
         // The agent was beamed or the ball moved by the referee: no
@@ -50,7 +50,9 @@ void BallTracker::update(double /*time*/, const Pose2D& odometry, perception::Vi
         startTrack(position.x, position.y);
         return;
     }
-    filter.filtering(Eigen::Vector2d(position.x, position.y));
+    observation(0) = position.x;
+    observation(1) = position.y;
+    filter.filtering(observation);
 }
 
 void BallTracker::update(double /*time*/, const Pose2D& odometry) {
@@ -68,7 +70,7 @@ void BallTracker::update(double /*time*/, const Pose2D& odometry) {
     }
     ++cyclesWithoutBall;
     changeFrame(odometry);
-    filter.prediction(Eigen::Vector2d::Zero());
+    filter.prediction(noInput);
 }
 
 void BallTracker::startTrack(double x, double y) {

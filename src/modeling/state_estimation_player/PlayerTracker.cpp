@@ -23,7 +23,7 @@ const double INITIAL_VARIANCE = 10.0;
 PlayerTracker::PlayerTracker()
     : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, OBSERVATION_VARIANCE)),
       filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)),
-      cyclesWithoutPlayer(0), lost(true) {}
+      cyclesWithoutPlayer(0), lost(true), noInput(Eigen::VectorXd::Zero(2)), observation(Eigen::VectorXd::Zero(2)) {}
 
 void PlayerTracker::changeFrame(const Pose2D& odometry) { ConstantVelocityModel::changeFrame(filter, odometry); }
 
@@ -41,7 +41,7 @@ void PlayerTracker::update(double /*time*/, perception::VisiblePlayer* player, P
         return;
     }
     changeFrame(odometry);
-    filter.prediction(Eigen::Vector2d::Zero());
+    filter.prediction(noInput);
     const Eigen::VectorXd& predicted = filter.getStateEstimative();
     if (std::hypot(position.x - predicted(0), position.y - predicted(1)) > RESTART_DISTANCE) {
         // The agent was beamed or the player moved by the referee: the
@@ -49,7 +49,9 @@ void PlayerTracker::update(double /*time*/, perception::VisiblePlayer* player, P
         startTrack(position.x, position.y);
         return;
     }
-    filter.filtering(Eigen::Vector2d(position.x, position.y));
+    observation(0) = position.x;
+    observation(1) = position.y;
+    filter.filtering(observation);
 }
 
 void PlayerTracker::update(double /*time*/, const Pose2D& odometry) {
@@ -66,7 +68,7 @@ void PlayerTracker::update(double /*time*/, const Pose2D& odometry) {
     }
     ++cyclesWithoutPlayer;
     changeFrame(odometry);
-    filter.prediction(Eigen::Vector2d::Zero());
+    filter.prediction(noInput);
 }
 
 void PlayerTracker::startTrack(double x, double y) {

@@ -51,6 +51,10 @@ private:
     korvane_lib::signal_processing::LinearKalmanFilter filter;
     int cyclesWithoutPlayer;
     bool lost;
+    // The zero input and the observation handed to the filter, kept so that
+    // a cycle makes no vector.
+    Eigen::VectorXd noInput;
+    Eigen::VectorXd observation;
 };
 
 } // namespace state_estimation_player
