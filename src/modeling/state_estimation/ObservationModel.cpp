@@ -43,6 +43,18 @@ LandmarkObservation lineLandmark(const Vector2<double>& observedPoint, const Lin
     return landmark;
 }
 
+// The angle of (x, y): for a small angle (|y| <= 0.25 x) from the arc
+// tangent's series, whose remainder there is below 0.25^13 / 13 < 2e-9 rad;
+// otherwise std::atan2.
+double angleOf(double y, double x) {
+    if (x > 0.0 && std::fabs(y) <= 0.25 * x) {
+        const double r = y / x;
+        const double r2 = r * r;
+        return r * (1.0 - r2 * (1.0 / 3.0 - r2 * (1.0 / 5.0 - r2 * (1.0 / 7.0 - r2 * (1.0 / 9.0 - r2 * (1.0 / 11.0))))));
+    }
+    return std::atan2(y, x);
+}
+
 }  // namespace
 
 ObservationModel::ObservationModel(double distanceVariance, double bearingVariance)
@@ -138,6 +150,8 @@ void ObservationModel::preComputeLandmarksUsingCurrentEstimation(const std::vect
         for (int j = 0; j < observed; ++j) {
             lineLandmarks[i][j].first = lineLandmark(observedLines[j].getStart(), possibleActualLines[i], estimate);
             lineLandmarks[i][j].second = lineLandmark(observedLines[j].getEnd(), possibleActualLines[i], estimate);
+            lineLandmarkDirections[i][j].first = directionOf(lineLandmarks[i][j].first.bearing);
+            lineLandmarkDirections[i][j].second = directionOf(lineLandmarks[i][j].second.bearing);
         }
     }
 }
@@ -153,6 +167,25 @@ double ObservationModel::bearingTerm(const Pose2D& pose, const LandmarkObservati
     const double dx = observation.knownPosition.x - pose.translation.x;
     const double dy = observation.knownPosition.y - pose.translation.y;
     const double bearingError = MathUtils::normalizeAngle(std::atan2(dy, dx) - pose.psi - observation.bearing);
+    return -bearingError * bearingError / bearingVariance;
+}
+
+ObservationModel::Direction ObservationModel::directionOf(double bearing) {
+    Direction direction;
+    direction.c = std::cos(bearing);
+    direction.s = std::sin(bearing);
+    return direction;
+}
+
+double ObservationModel::bearingTerm(const Pose2D& pose, double cosHeading, double sinHeading,
+                                     const LandmarkObservation& observation, const Direction& bearing) const {
+    const double dx = observation.knownPosition.x - pose.translation.x;
+    const double dy = observation.knownPosition.y - pose.translation.y;
+    // The direction in which the particle would see the landmark, on the field.
+    const double ux = cosHeading * bearing.c - sinHeading * bearing.s;
+    const double uy = sinHeading * bearing.c + cosHeading * bearing.s;
+    // The angle from that direction to the landmark's true direction.
+    const double bearingError = angleOf(ux * dy - uy * dx, ux * dx + uy * dy);
     return -bearingError * bearingError / bearingVariance;
 }
 
@@ -178,6 +211,8 @@ double ObservationModel::calculateObservationLogProbabilityFromLines(const Parti
     const int observed = usableLines(observedLines);
     const std::size_t possible = possibleActualLines.size();
     const Pose2D& pose = particle.getPose();
+    const double cosHeading = std::cos(pose.psi);
+    const double sinHeading = std::sin(pose.psi);
     double sum = 0.0;
     for (int j = 0; j < observed; ++j) {
         double best = IMPOSSIBLE;
@@ -198,7 +233,9 @@ double ObservationModel::calculateObservationLogProbabilityFromLines(const Parti
             if (distancePart <= best) {
                 continue;
             }
-            const double candidate = distancePart + bearingTerm(pose, first) + bearingTerm(pose, second);
+            const auto& directions = lineLandmarkDirections[i][j];
+            const double candidate = distancePart + bearingTerm(pose, cosHeading, sinHeading, first, directions.first) +
+                                     bearingTerm(pose, cosHeading, sinHeading, second, directions.second);
             best = std::max(best, candidate);
         }
         sum += best;

@@ -83,6 +83,23 @@ private:
     double distanceTerm(const korvane_lib::math::Pose2D& pose, const LandmarkObservation& observation) const;
     /// The bearing part of the landmark term (never positive).
     double bearingTerm(const korvane_lib::math::Pose2D& pose, const LandmarkObservation& observation) const;
+    /**
+     * The unit vector of an observed bearing, kept beside the line landmarks
+     * so that the bearing error of a particle needs no angle of its own.
+     */
+    struct Direction {
+        double c = 1.0;
+        double s = 0.0;
+    };
+    /**
+     * bearingTerm for a particle whose heading has the cosine and sine given,
+     * and a landmark whose bearing has the unit vector given: the same value
+     * but for rounding (an error within 0.25 rad is taken from a series
+     * accurate to 2e-9 rad instead of the arc tangent).
+     */
+    double bearingTerm(const korvane_lib::math::Pose2D& pose, double cosHeading, double sinHeading,
+                       const LandmarkObservation& observation, const Direction& bearing) const;
+    static Direction directionOf(double bearing);
     /// Per observed line, the possible line that matches best at the estimate.
     void orderCandidates(const std::vector<korvane_lib::geometry::Line2D>& observedLines,
                          const korvane_lib::math::Pose2D& estimate);
@@ -95,6 +112,7 @@ private:
     std::vector<korvane_lib::geometry::Line2D> possibleActualLines;
     std::array<std::array<double, MAX_LINES>, MAX_LINES> lengthRatios;
     std::array<std::array<std::pair<LandmarkObservation, LandmarkObservation>, MAX_LINES>, MAX_LINES> lineLandmarks;
+    std::array<std::array<std::pair<Direction, Direction>, MAX_LINES>, MAX_LINES> lineLandmarkDirections;
     /// Evaluation order of the line matching: this possible line first.
     std::array<int, MAX_LINES> firstCandidate;
 };
