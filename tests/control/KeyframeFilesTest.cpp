@@ -190,10 +190,11 @@ TEST(KeyframeFiles, SupportFootPlacementMatchesTheSideOfTheMotion) {
 }
 
 // The servo and the motors stop every joint at about 6.14 rad/s (some body types'
-// foot roll at 3.47 rad/s): a kick step that asks more is played slower and
-// lands elsewhere than written. Each step after the first (which starts from
-// wherever the robot stands) must be reachable in its duration on every body type.
-TEST(KeyframeFiles, KickStepsAskNoJointForMoreThanItsSpeedLimit) {
+// foot roll at 3.47 rad/s): a step that asks more is played slower and lands
+// elsewhere than written (a stand-up's arm swing then no longer throws the body
+// over its feet in time). Each step after the first (which starts from wherever
+// the robot lies or stands) must be reachable in its duration on every body type.
+TEST(KeyframeFiles, StepsAskNoJointForMoreThanItsSpeedLimit) {
     KeyframePageManager manager;
     auto branch = repositoryBranch();
     manager.setParameter(*branch);
@@ -206,8 +207,9 @@ TEST(KeyframeFiles, KickStepsAskNoJointForMoreThanItsSpeedLimit) {
         for (int foot : {NaoJoints::LEFT_FOOT_ROLL, NaoJoints::RIGHT_FOOT_ROLL})
             limit[foot] = std::min(limit[foot], profile.getFootRollMaxSpeed());
     }
-    for (const char* name : {"kickLeftLeg", "kickRightLeg", "kick5m", "kick20mLeftLeg", "fastLongKickLeftLeg"}) {
-        auto page = manager.getPage(name);
+    for (const auto& entry : manager.getPages()) {
+        const std::string& name = entry.first;
+        auto page = entry.second;
         const auto& steps = page->getSteps();
         for (std::size_t k = 1; k < steps.size(); ++k) {
             const double duration = steps[k]->getDuration() / page->getSpeedRate();
