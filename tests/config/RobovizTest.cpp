@@ -185,6 +185,64 @@ TEST(RobovizDraw, AgentAnnotationsCarryTheSideDependentIdAndPolygonCountFitsOneB
     }
 }
 
+// With nobody listening the system refuses the datagrams: drawing pauses for
+// a stretch of drawings instead of costing an undeliverable packet each time,
+// and a viewer that starts listening gets the drawings again after it.
+TEST(RobovizCommunication, PausesWhileNoViewerListensAndResumesForOne) {
+    // A free loopback UDP port: bound for a moment, then released.
+    int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = 0;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    close(probe);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+
+    RobovizCommunication communication("127.0.0.1", port);
+    communication.establishConnection();
+    ASSERT_TRUE(communication.isConnected());
+    const unsigned char bytes[] = {0, 0, 0};
+    int drawn = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (communication.shouldDraw()) {
+            communication.send(bytes, 3);
+            ++drawn;
+        }
+    }
+    // The first refusal is reported at the second datagram at the latest.
+    EXPECT_LE(drawn, 3);
+
+    const int viewer = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(viewer, 0);
+    if (bind(viewer, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        close(viewer);
+        GTEST_SKIP() << "the probed port was taken meanwhile";
+    }
+    timeval timeout{0, 200000};
+    setsockopt(viewer, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    int firstSent = -1;
+    int sentToViewer = 0;
+    for (int i = 0; i < RobovizCommunication::DRAWINGS_SKIPPED_WITHOUT_VIEWER + 10; ++i) {
+        if (communication.shouldDraw()) {
+            communication.send(bytes, 3);
+            if (firstSent < 0)
+                firstSent = i;
+            ++sentToViewer;
+        }
+    }
+    unsigned char buffer[16];
+    EXPECT_EQ(recv(viewer, buffer, sizeof(buffer), 0), 3);
+    // The pause lasts its stretch of drawings (less those skipped above),
+    // then every drawing goes to the viewer.
+    EXPECT_GE(firstSent, RobovizCommunication::DRAWINGS_SKIPPED_WITHOUT_VIEWER - 20);
+    EXPECT_EQ(sentToViewer, RobovizCommunication::DRAWINGS_SKIPPED_WITHOUT_VIEWER + 10 - firstSent);
+    close(viewer);
+}
+
 TEST(RobovizCommunication, WithoutAnAddressNothingIsSentAndNoForeignDescriptorIsClosed) {
     // Make sure descriptor 0 is open, so closing it by mistake would be seen.
     int opened = -1;

@@ -34,7 +34,7 @@ void Roboviz::sendAndFree(unsigned char* buf, int bufSize) {
 }
 
 void Roboviz::swapBuffers(const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     int bufSize = 0;
     unsigned char* buf = draw.newBufferSwap(setName, &bufSize);
@@ -43,7 +43,7 @@ void Roboviz::swapBuffers(const std::string* setName) {
 
 void Roboviz::drawLine(float x1, float y1, float z1, float x2, float y2, float z2, float thickness, float r,
                        float g, float b, const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     const float start[] = {x1, y1, z1};
     const float end[] = {x2, y2, z2};
@@ -55,7 +55,7 @@ void Roboviz::drawLine(float x1, float y1, float z1, float x2, float y2, float z
 
 void Roboviz::drawCircle(float x, float y, float radius, float thickness, float r, float g, float b,
                          const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     const float center[] = {x, y};
     const float color[] = {r, g, b};
@@ -66,7 +66,7 @@ void Roboviz::drawCircle(float x, float y, float radius, float thickness, float 
 
 void Roboviz::drawSphere(float x, float y, float z, float radius, float r, float g, float b,
                          const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     const float position[] = {x, y, z};
     const float color[] = {r, g, b};
@@ -77,7 +77,7 @@ void Roboviz::drawSphere(float x, float y, float z, float radius, float r, float
 
 void Roboviz::drawPoint(float x, float y, float z, float size, float r, float g, float b,
                         const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     const float position[] = {x, y, z};
     const float color[] = {r, g, b};
@@ -88,7 +88,7 @@ void Roboviz::drawPoint(float x, float y, float z, float size, float r, float g,
 
 void Roboviz::drawPolygon(const float* vertices, int numVertices, float r, float g, float b, float a,
                           const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     const float color[] = {r, g, b, a};
     int bufSize = 0;
@@ -98,7 +98,7 @@ void Roboviz::drawPolygon(const float* vertices, int numVertices, float r, float
 
 void Roboviz::drawAnnotation(const std::string* text, float x, float y, float z, float r, float g, float b,
                              const std::string* setName) {
-    if (!communication.isConnected())
+    if (!communication.shouldDraw())
         return;
     const float position[] = {x, y, z};
     const float color[] = {r, g, b};

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -14,7 +15,7 @@ namespace roboviz {
 
 RobovizCommunication::RobovizCommunication(std::string host, std::string port)
     : chosenAddress(nullptr), hints(), addressList(nullptr), socketDescriptor(-1), host(std::move(host)),
-      port(std::move(port)), lookupResult(0) {}
+      port(std::move(port)), lookupResult(0), skippedDrawings(0) {}
 
 RobovizCommunication::~RobovizCommunication() {
     closeConnection();
@@ -40,8 +41,15 @@ void RobovizCommunication::establishConnection() {
             std::perror("socket");
             continue;
         }
+        // A datagram socket connected to the viewer hears of it when nobody
+        // listens there (the next send fails with ECONNREFUSED).
+        if (connect(descriptor, entry->ai_addr, entry->ai_addrlen) != 0) {
+            close(descriptor);
+            continue;
+        }
         socketDescriptor = descriptor;
         chosenAddress = entry;
+        skippedDrawings = 0;
         return;
     }
     std::cerr << "failed to bind socket" << std::endl;
@@ -63,12 +71,24 @@ bool RobovizCommunication::isConnected() const {
     return chosenAddress != nullptr && socketDescriptor >= 0;
 }
 
+bool RobovizCommunication::shouldDraw() {
+    if (!isConnected())
+        return false;
+    if (skippedDrawings > 0) {
+        --skippedDrawings;
+        return false;
+    }
+    return true;
+}
+
 void RobovizCommunication::send(const unsigned char* data, int length) {
     if (!isConnected() || data == nullptr || length <= 0)
         return;
-    // Drawing is fire-and-forget: a failed send (no viewer listening) is ignored.
-    (void)sendto(socketDescriptor, data, static_cast<std::size_t>(length), 0, chosenAddress->ai_addr,
-                 chosenAddress->ai_addrlen);
+    // Drawing is fire-and-forget. When no viewer listens, each datagram costs
+    // the system an undeliverable packet and its error report in every cycle
+    // that draws: the next drawings are skipped, and then one is tried again.
+    if (::send(socketDescriptor, data, static_cast<std::size_t>(length), 0) < 0 && errno == ECONNREFUSED)
+        skippedDrawings = DRAWINGS_SKIPPED_WITHOUT_VIEWER;
 }
 
 } // namespace roboviz

@@ -29,9 +29,18 @@ public:
     // True when an address was chosen and its socket is open.
     bool isConnected() const;
 
-    // Sends one datagram to the chosen address; the result is not looked at.
-    // Does nothing when no address could be chosen.
+    // Sends one datagram to the chosen address. Does nothing when no address
+    // could be chosen. A send refused because no viewer listens (the socket
+    // is connected to the viewer's address, so the system reports it) makes
+    // shouldDraw() answer false for the next DRAWINGS_SKIPPED_WITHOUT_VIEWER
+    // drawings.
     void send(const unsigned char* data, int length);
+
+    // Whether a drawing should be made and sent now: connected, and not
+    // skipping drawings after a refused send (each call counts one drawing).
+    bool shouldDraw();
+
+    static constexpr int DRAWINGS_SKIPPED_WITHOUT_VIEWER = 500;
 
 private:
     const struct addrinfo* chosenAddress;
@@ -41,6 +50,7 @@ private:
     std::string host;
     std::string port;
     int lookupResult;
+    int skippedDrawings;
 };
 
 } // namespace roboviz
