@@ -43,12 +43,23 @@ Pose2D kickPose(const Vector2<double>& b, const Vector2<double>& t) {
                   b.y + r.x * std::sin(alpha) + r.y * std::cos(alpha));
 }
 
+// Where the agent sees the ball when it stands in the kick pose: ahead and to the left.
+Vector2<double> strikePoint() {
+    LongDistanceKick kick;
+    const KickParameters& p = kick.getKickParameters();
+    const double o = p.getSelfOrientation();
+    const Vector2<double>& r = p.getRelativeSelfPosition();
+    return Vector2<double>(-(r.x * std::cos(o) + r.y * std::sin(o)), -(r.y * std::cos(o) - r.x * std::sin(o)));
+}
+
 TEST(KickParametersTest, KicksAndTheirPoses) {
     LongDistanceKick kick;
-    // The ball in front of the left foot, the agent facing the target.
-    EXPECT_NEAR(-0.13, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
-    EXPECT_NEAR(-0.065, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
-    EXPECT_NEAR(0.0, kick.getKickParameters().getSelfOrientation(), 1e-12);
+    // The ball in front of the left foot, the agent facing a little left of the target.
+    EXPECT_NEAR(-0.148, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
+    EXPECT_NEAR(-0.080, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
+    EXPECT_NEAR(0.155, strikePoint().x, 0.001); // ball 0.155 m ahead
+    EXPECT_NEAR(0.065, strikePoint().y, 0.001); // and 0.065 m left: in front of the left foot
+    EXPECT_NEAR(0.1, kick.getKickParameters().getSelfOrientation(), 1e-12);
     EXPECT_EQ("kickLeftLeg", kick.getKeyframeName());
 
     KickManager manager;
@@ -70,11 +81,12 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         int expected;
     };
     // Where the agent stands when it sees the ball (at the origin) off the strike
-    // point (0.13 m ahead, 0.065 m left) by (ahead, left), heading turned by turn.
-    auto seeingBall = [&p](double ahead, double left, double turn) {
+    // point (where it sees the ball from the kick pose) by (ahead, left), heading turned by turn.
+    const Vector2<double> strike = strikePoint();
+    auto seeingBall = [&p, &strike](double ahead, double left, double turn) {
         const double psi = p.psi + turn;
-        const double x = 0.13 + ahead;
-        const double y = 0.065 + left;
+        const double x = strike.x + ahead;
+        const double y = strike.y + left;
         return Pose2D(psi, -(x * std::cos(psi) - y * std::sin(psi)), -(x * std::sin(psi) + y * std::cos(psi)));
     };
     const Pose2D approaching(p.psi + rad(1.0), p.translation.x * 2.5, p.translation.y * 2.5);
@@ -125,7 +137,7 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         }
     }
     // Any approach leaves the factory's circling behaviour sized for the kick.
-    EXPECT_NEAR(0.85 * std::hypot(-0.13, -0.065), factory().getCircleBall()->getCircleRadius(), 1e-9);
+    EXPECT_NEAR(0.85 * std::hypot(-0.148, -0.080), factory().getCircleBall()->getCircleRadius(), 1e-9);
 }
 
 TEST(KickBehaviorTest, AgentStandingOnTheBallDoesNotBreakTheApproach) {
@@ -177,8 +189,8 @@ TEST(KickBehaviorTest, ApproachReachesTheKickPoseAndKicks) {
         const Vector2<double> toBall = c.ball - s.translation;
         const double forward = toBall.x * std::cos(s.psi) + toBall.y * std::sin(s.psi);
         const double left = toBall.y * std::cos(s.psi) - toBall.x * std::sin(s.psi);
-        EXPECT_NEAR(0.13, forward, 0.021) << c.ball.x << " " << c.ball.y;
-        EXPECT_NEAR(0.065, left, 0.016) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(strikePoint().x, forward, 0.021) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(strikePoint().y, left, 0.016) << c.ball.x << " " << c.ball.y;
         EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), 0.151) << c.ball.x << " " << c.ball.y;
         // Behind the ball as seen from the target.
         const Vector2<double> toTarget = (c.target - c.ball).normalized();
