@@ -83,7 +83,7 @@ bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
     }
     getUpMotion = *motion;
     lookRequest = std::make_shared<control::LookRequest>(0.0, 0.0);
-    // The roll onto the back is made for a robot lying on its left side;
+    // The roll off a side is made for a robot lying on its left side;
     // on the right side it is played mirrored.
     const bool mirrored = *motion == control::keyframe::KeyframeType::MOVE_ARM_TO_FALL_BACK &&
                           agentModel.getFilteredTorsoAcceleration().x < 0.0;
