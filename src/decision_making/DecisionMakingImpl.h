@@ -50,7 +50,7 @@ public:
      * control plays to its end before it takes the next request. A motion
      * that has not brought the robot up (or over) within one attempt window
      * is followed by another: a robot on its side alternates the roll off
-     * the back with the stand-up its tilt leans toward, a robot that is down
+     * its side (onto the front) with the stand-up its tilt leans toward, a robot that is down
      * but no longer lying (crouched, kneeling) alternates the standing pose
      * with the stand-up of its tilt, so that no motion repeats for ever.
      */
