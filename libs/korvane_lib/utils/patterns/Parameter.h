@@ -15,7 +15,8 @@ namespace patterns {
 // Nodes are always owned by std::shared_ptr created with std::make_shared for
 // the concrete type, so the control block destroys the concrete node. The
 // destructor is protected to make deleting a node through this interface a
-// compile error rather than undefined behaviour.
+// compile error rather than undefined behaviour; it is virtual so that the
+// destruction of a concrete node is one of a polymorphic class throughout.
 template <typename Content, typename Key>
 class Parameter {
 public:
@@ -30,7 +31,7 @@ protected:
     Parameter() = default;
     Parameter(const Parameter&) = default;
     Parameter& operator=(const Parameter&) = default;
-    ~Parameter() = default;
+    virtual ~Parameter() = default;
 };
 
 } // namespace patterns
