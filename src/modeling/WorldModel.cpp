@@ -31,10 +31,13 @@ double planarDistance(double ax, double ay, double bx, double by) {
     return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
 }
 
-// A vote for this number (or one outside 1..11) counts for nobody until
-// team messages arrive.
-const int INITIAL_VOTE = 11;
+// No vote: a slot counts for nobody until its player's message is heard.
+// (A starting vote for a real number would outvote a lone agent's own vote,
+// and the goalkeeper's slot, never written, would back that number for ever.)
+const int INITIAL_VOTE = 0;
 const double FAR_AWAY = 100.0;
+// How long (s) after the agent last saw the ball it may claim it on its own.
+const double BALL_SEEN_LATELY = 2.0;
 
 } // namespace
 
@@ -377,6 +380,14 @@ void WorldModel::syncClosestToBall() {
         if (counts[i] > counts[best]) {
             best = i;
         }
+    }
+    if (counts[best] == 0) {
+        // Nothing heard yet: an agent that has itself seen the ball lately,
+        // nearer than every team-mate it knows of, plays it.
+        const representations::Ball& ball = ballModel.getObject();
+        const bool seen = ball.getLastSeenTime() > 0.0 && time - ball.getLastSeenTime() < BALL_SEEN_LATELY;
+        closestToBall = seen && selfIsClosestToBallPerceived() && validNumber(agentNumber) ? agentNumber : 1;
+        return;
     }
     closestToBall = best + 1;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BehaviorTestSupport.h"
+#include "TeamMessageText.h"
 #include "decision_making/behavior/AttackBehavior.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
@@ -132,9 +133,9 @@ TEST(AttackBehaviorTest, KickableByTheNearestStandingOpponent) {
 }
 
 TEST(AttackBehaviorTest, KeepsPlaceUnlessAgreedClosest) {
-    // Until team messages arrive the vote names number 11.
+    // The vote names number 11 (its own echo; a ball placed, never seen).
     TestWorld other(9);
-    other.cycle(1.0);
+    other.cycle(1.0, "PlayOn", team_message_text::ownVote(9, 11));
     other.setSelf(0.0, 0.0, 0.0);
     other.setBall(1.0, 0.0);
     AttackBehavior attack(&factory());
@@ -143,7 +144,7 @@ TEST(AttackBehaviorTest, KeepsPlaceUnlessAgreedClosest) {
     EXPECT_EQ(factory().getNavigateToStaticPosition()->getMovementRequest(), attack.getMovementRequest());
 
     TestWorld closest(11);
-    closest.cycle(1.0);
+    closest.cycle(1.0, "PlayOn", team_message_text::ownVote(11, 11));
     closest.setSelf(0.0, 0.0, 0.0);
     closest.setBall(1.0, 0.0);
     attack.behave(closest.modeling); // no standing opponent: dribbles

@@ -55,12 +55,16 @@ public:
         time += 0.02;
         std::ostringstream text;
         text << "(time (now " << time << "))(GS (unum " << agentNumber << ") (team left) (t " << time << ") (pm "
-             << playMode << "))(ACC (n torso) (a " << ax << " " << ay << " " << az << "))";
+             << playMode << "))(ACC (n torso) (a " << ax << " " << ay << " " << az << "))" << heardNext;
+        heardNext.clear();
         next = text.str();
         communication.receiveMessage();
         perception.perceive(communication);
         modeling.model(perception, control);
     }
+
+    // A perceptor expression (such as a heard message) for the next cycle only.
+    void hearNext(const std::string& expression) { heardNext = expression; }
 
     // The play mode reaches the world model one cycle late: two cycles make it current.
     void settle(const std::string& playMode) {
@@ -123,6 +127,7 @@ public:
     int agentNumber;
     double time = 10.0;
     std::string next;
+    std::string heardNext;
     modeling::Modeling modeling;
     communication::Communication communication;
     perception::Perception perception;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DecisionTestSupport.h"
+#include "TeamMessageText.h"
 #include "decision_making/behavior/BeamBehavior.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/KickBehavior.h"
@@ -151,10 +152,11 @@ TEST(SetPlay, BarrierAndReceiverPoints) {
 // Who goes where: the walking target of the navigation the set play used, or
 // the kick behaviour's request.
 TEST(SetPlay, RestartRolesFollowTheVoteAndTheNumber) {
-    // Until team messages arrive the vote names number 11 closest to the ball.
+    // Number 11 has named itself closest to the ball (its own echo heard).
     {
         ModelingHarness harness(11);
         BehaviorFactory factory;
+        harness.hearNext(team_message_text::ownVote(11, 11));
         prepare(harness, "KickIn_Right", 0.0, 0.0);
         factory.getSetPlay()->behave(harness.modeling);
         EXPECT_NEAR(factory.getNavigatePosition()->getTarget().translation.x, -2.3, 1e-12);
@@ -163,6 +165,7 @@ TEST(SetPlay, RestartRolesFollowTheVoteAndTheNumber) {
     {
         ModelingHarness harness(11);
         BehaviorFactory factory;
+        harness.hearNext(team_message_text::ownVote(11, 11));
         for (const char* mode : {"KickIn_Left", "corner_kick_left", "free_kick_left", "offside_left"}) {
             prepare(harness, mode, 8.0, 6.0);
             factory.getSetPlay()->behave(harness.modeling);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModelingTestSupport.h"
+#include "TeamMessageText.h"
 #include "modeling/AgentModel.h"
 #include "modeling/WorldModel.h"
 #include "representations/HearData.h"
@@ -20,52 +21,9 @@ using representations::OtherPlayer;
 
 namespace {
 
-// Team-message text builder: 6 bits per character, most significant first.
-struct MessageBits {
-    std::vector<int> bits;
-
-    void put(int value, int width) {
-        for (int i = width - 1; i >= 0; --i) {
-            bits.push_back((value >> i) & 1);
-        }
-    }
-    void coordinate(double value) {
-        const bool negative = value < 0;
-        const double magnitude = std::fabs(value);
-        const int whole = static_cast<int>(magnitude);
-        const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10.0));
-        put(negative ? 1 : 0, 1);
-        put(whole, 4);
-        put(tenths, 4);
-    }
-    std::string text() const {
-        std::string out;
-        for (std::size_t i = 0; i < bits.size(); i += 6) {
-            int value = 0;
-            for (std::size_t j = i; j < i + 6; ++j) {
-                value = value * 2 + (j < bits.size() ? bits[j] : 0);
-            }
-            out += representations::HearData::ALPHABET[value];
-        }
-        return out;
-    }
-};
-
-std::string playerMessage(int sender, double x, double y, bool fallen, double ballX, double ballY, int closest,
-                          std::vector<int> roles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-    MessageBits m;
-    m.put(sender, 4);
-    m.coordinate(x);
-    m.coordinate(y);
-    m.put(fallen ? 1 : 0, 1);
-    m.coordinate(ballX);
-    m.coordinate(ballY);
-    for (int role : roles) {
-        m.put(role, 5);
-    }
-    m.put(closest, 4);
-    return m.text();
-}
+using team_message_text::hear;
+using team_message_text::MessageBits;
+using team_message_text::playerMessage;
 
 struct Opponent {
     int number;
@@ -84,10 +42,6 @@ std::string goalieMessage(double x, double y, const std::vector<Opponent>& oppon
         m.coordinate(o.y);
     }
     return m.text();
-}
-
-std::string hear(double time, const std::string& text, bool self = false) {
-    return "(hear Korvane " + std::to_string(time) + (self ? " self " : " 0 ") + text + ")";
 }
 
 // One agent's perception, agent model and world model.
@@ -212,7 +166,7 @@ TEST(WorldModelTest, HeardTeammatesBallAndVote) {
     EXPECT_NEAR(6.5, agent.world.getBall().getPosition().translation.x, 1e-9);
     EXPECT_NEAR(-1.5, agent.world.getBall().getPosition().translation.y, 1e-9);
     EXPECT_TRUE(agent.world.getBall().isRelevant());
-    // One vote for 3 against the starting votes for 11.
+    // One vote, for 3; the slots of players not heard count for nobody.
     EXPECT_FALSE(agent.world.selfIsClosestToBall());
 
     // A team-mate heard fallen is not relevant.
@@ -276,19 +230,33 @@ TEST(WorldModelTest, GoalkeeperReportFillsHeardOpponents) {
 }
 
 TEST(WorldModelTest, ClosestToBallVote) {
-    Agent agent(4);
-    // Senders 2 to 5 vote 4, 4, 7, 7; slots 1 and 6 to 11 keep 11.
-    const int votes[] = {4, 4, 7, 7};
-    for (int i = 0; i < 4; ++i) {
-        agent.cycle(hear(5.0 + i, playerMessage(2 + i, 0.0, 0.0, false, 0.0, 0.0, votes[i])));
+    struct Case {
+        const char* name;
+        std::vector<int> votes; // of senders 2, 3, ... in turn
+        bool selfClosest;       // the agent is number 4
+    };
+    const Case cases[] = {
+        // Slots of players never heard count for nobody: 4 and 7 tie, the
+        // lower number wins.
+        {"4 4 7 7", {4, 4, 7, 7}, true},
+        {"4 7 7", {4, 7, 7}, false},
+        // Votes outside 1..11 count for nobody.
+        {"4 4 7 7 then nobody", {4, 4, 7, 7, 0, 0, 0, 0, 0, 15}, true},
+        {"one vote for 11", {11}, false},
+        // The goalkeeper's vote is not taken: two votes for 4 beat one for 5.
+        {"5 4 4", {5, 4, 4}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent agent(4);
+        for (std::size_t i = 0; i < c.votes.size(); ++i) {
+            const int sender = 2 + static_cast<int>(i);
+            agent.cycle(hear(5.0 + i, playerMessage(sender, 0.0, 0.0, false, 0.0, 0.0, c.votes[i])));
+        }
+        agent.cycle(hear(20.0, playerMessage(1, -14.0, 0.0, false, 0.0, 0.0, 5)));
+        EXPECT_EQ(c.selfClosest, agent.world.selfIsClosestToBall());
+        EXPECT_EQ(!c.selfClosest, agent.world.teammateIsClosestToBall());
     }
-    EXPECT_FALSE(agent.world.selfIsClosestToBall());
-    EXPECT_TRUE(agent.world.teammateIsClosestToBall());
-    // Senders 6 to 11 vote for nobody: 4 and 7 tie at two, 11 keeps one.
-    for (int sender = 6; sender <= 11; ++sender) {
-        agent.cycle(hear(10.0 + sender, playerMessage(sender, 0.0, 0.0, false, 0.0, 0.0, 0)));
-    }
-    EXPECT_TRUE(agent.world.selfIsClosestToBall());
 }
 
 TEST(WorldModelTest, SeenPlayersWithIdsOutsideTheTeamAreSkipped) {
@@ -472,8 +440,42 @@ TEST(WorldModelTest, LostBallKeepsItsPlaceAndNobodyIsCloseToIt) {
     EXPECT_FALSE(agent.world.getBall().isRelevant());
     const Pose2D self = agent.world.getSelf().getPosition();
     const Pose2D lost = agent.world.getBall().getPosition();
-    EXPECT_NEAR(seenAt.translation.x, lost.translation.x, 0.05);
-    EXPECT_NEAR(seenAt.translation.y, lost.translation.y, 0.05);
+    // Within the drift of a localiser that sees no landmarks for 2 s (its
+    // draws come from the process's one engine, so the drift depends on the
+    // tests that ran before); the agent's feet are 2 m away.
+    EXPECT_NEAR(seenAt.translation.x, lost.translation.x, 0.25);
+    EXPECT_NEAR(seenAt.translation.y, lost.translation.y, 0.25);
     EXPECT_GT(std::hypot(lost.translation.x - self.translation.x, lost.translation.y - self.translation.y), 1.5);
     EXPECT_FALSE(agent.world.selfIsClosestToBallPerceived());
+}
+
+// An agent alone on the field: nothing heard, or only its own echo. It plays
+// a ball it sees; a lost ball is nobody's.
+TEST(WorldModelTest, LoneAgentPlaysTheBallItSees) {
+    Agent agent(9);
+    agent.cycle("");
+    EXPECT_FALSE(agent.world.selfIsClosestToBall()); // no ball seen yet
+    agent.cycle("(See (B (pol 3 0 -10)))");
+    EXPECT_TRUE(agent.world.selfIsClosestToBall());
+    // Its own echo votes for itself.
+    agent.cycle(hear(5.0, playerMessage(9, 0.0, 0.0, false, 3.0, 0.0, 9), true) + "(See (B (pol 3 0 -10)))");
+    EXPECT_TRUE(agent.world.selfIsClosestToBall());
+    // A team-mate's message naming another player outvotes nothing: one each,
+    // the lower number wins.
+    agent.cycle(hear(5.4, playerMessage(10, 0.0, 0.0, false, 3.0, 0.0, 10)) + "(See (B (pol 3 0 -10)))");
+    EXPECT_TRUE(agent.world.selfIsClosestToBall());
+    agent.cycle(hear(5.8, playerMessage(6, 0.0, 0.0, false, 3.0, 0.0, 10)) + "(See (B (pol 3 0 -10)))");
+    EXPECT_FALSE(agent.world.selfIsClosestToBall());
+
+    // Alone again, the ball lost: its echo claims nothing, and it does not
+    // play a ball it no longer sees.
+    Agent lost(9);
+    lost.cycle("(See (B (pol 3 0 -10)))");
+    EXPECT_TRUE(lost.world.selfIsClosestToBall());
+    for (int i = 0; i < 105; ++i) {
+        lost.cycle("");
+    }
+    lost.cycle(hear(5.0, playerMessage(9, 0.0, 0.0, false, 3.0, 0.0, 0), true));
+    EXPECT_FALSE(lost.world.getBall().isRelevant());
+    EXPECT_FALSE(lost.world.selfIsClosestToBall());
 }
