@@ -63,13 +63,15 @@ run_target() {
       return 1
     }
   fi
+  local dictionary=()
+  [ -f "$root/fuzz/$target.dict" ] && dictionary=(-dict="$root/fuzz/$target.dict")
   local keep_going=()
   [ "${FUZZ_KEEP_GOING:-0}" = "1" ] && keep_going=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
   echo "== $target: fuzzing for $seconds s"
   # The targets change their working folder while an input runs, so every
   # path handed to libFuzzer is absolute.
   "$binary" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -max_len="$(max_len "$target")" \
-    -print_final_stats=1 "${keep_going[@]}" -artifact_prefix="$findings/" "$corpus" "$build/fuzz-seeds/$target" >"$log" 2>&1 || {
+    -print_final_stats=1 "${dictionary[@]}" "${keep_going[@]}" -artifact_prefix="$findings/" "$corpus" "$build/fuzz-seeds/$target" >"$log" 2>&1 || {
     tail -n 60 "$log"
     echo "== $target: fuzzing found a fault; the input is in $findings/" >&2
     return 1
