@@ -38,6 +38,9 @@ const int INITIAL_VOTE = 0;
 const double FAR_AWAY = 100.0;
 // How long (s) after the agent last saw the ball it may claim it on its own.
 const double BALL_SEEN_LATELY = 2.0;
+// Team-relative play modes.
+const int OWN_KICK_OFF = 1;
+const int PLAY_ON = 3;
 
 } // namespace
 
@@ -109,7 +112,17 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     time = perception.getGlobalTime();
 
     // From the state stored last cycle: the play mode lags one cycle.
+    const int previousPlayMode = playMode;
     playMode = translatePlayMode(gameState.getPlayMode(), ourPlaySide);
+    // The own kick-off was taken (the server goes on with play at the first
+    // touch): the taker leaves the ball to the others for a while. Any other
+    // stop of play ends the wait.
+    if (previousPlayMode == OWN_KICK_OFF && playMode == PLAY_ON) {
+        keptOffBall = KICK_OFF_TAKER;
+        keptOffBallSince = time;
+    } else if (playMode != PLAY_ON || time - keptOffBallSince > KICK_OFF_TAKER_WAIT) {
+        keptOffBall = 0;
+    }
 
     teammates.clear();
     opponents.clear();
@@ -319,6 +332,13 @@ void WorldModel::sortOpponentsFromBall() { sortByDistance(opponentsFromBall); }
 void WorldModel::sortOpponentsFromOurGoal() { sortByDistance(opponentsFromOurGoal); }
 
 void WorldModel::sortTeammatesFromBall() {
+    // The kick-off taker waiting for another player's touch is out of the
+    // running, even as the only team-mate known.
+    for (PlayerDistance& entry : teammatesFromBall) {
+        if (keptOffBall != 0 && entry.second->getId() == keptOffBall) {
+            entry.first += 1000.0;
+        }
+    }
     if (teammatesFromBall.size() < 2) {
         return;
     }
@@ -371,7 +391,7 @@ void WorldModel::sortTeammatesFromBall() {
 void WorldModel::syncClosestToBall() {
     int counts[NUMBER_OF_PLAYERS] = {};
     for (int vote : closestToBallVotes) {
-        if (validNumber(vote)) {
+        if (validNumber(vote) && vote != keptOffBall) {
             ++counts[vote - 1];
         }
     }
@@ -478,13 +498,15 @@ OtherPlayer* WorldModel::getTeammateClosestFromBall() {
     return teammatesFromBall.empty() ? placeholder() : teammatesFromBall.front().second;
 }
 
+int WorldModel::getPlayerKeptOffBall() const { return keptOffBall; }
+
 bool WorldModel::selfIsClosestToBall() const { return closestToBall == agentNumber; }
 
 bool WorldModel::teammateIsClosestToBall() const { return closestToBall != agentNumber; }
 
 bool WorldModel::selfIsClosestToBallPerceived() {
     // Nobody is near a ball that is lost: its place is only where it was.
-    if (!ballModel.getObject().isRelevant()) {
+    if (!ballModel.getObject().isRelevant() || (keptOffBall != 0 && keptOffBall == agentNumber)) {
         return false;
     }
     return teammatesFromBall.empty() || !(teammatesFromBall.front().first < agentToBallDistance);

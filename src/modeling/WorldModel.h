@@ -49,6 +49,14 @@ public:
     typedef std::pair<double, representations::OtherPlayer*> PlayerDistance;
 
     static constexpr int NUMBER_OF_PLAYERS = 11;
+    /** The uniform number that takes the own kick-off. */
+    static constexpr int KICK_OFF_TAKER = 10;
+    /**
+     * After the own kick-off the taker may not touch the ball again before
+     * another player has (the server gives the opponents a free kick): for
+     * this long (s) after play goes on, it is nobody's choice for the ball.
+     */
+    static constexpr double KICK_OFF_TAKER_WAIT = 20.0;
 
     explicit WorldModel(std::string ourTeamName);
     virtual ~WorldModel() = default;
@@ -113,8 +121,14 @@ public:
     bool selfIsClosestToBall() const;
     /** The vote names another player. */
     bool teammateIsClosestToBall() const;
-    /** The ball is not lost and no team-mate is (by penalised distance) nearer to it than the agent. */
+    /**
+     * The ball is not lost, the agent is not the kick-off taker waiting for
+     * another player's touch, and no team-mate is (by penalised distance)
+     * nearer to it than the agent.
+     */
     bool selfIsClosestToBallPerceived();
+    /** The number of the player that must leave the ball to the others just now (0: nobody). */
+    int getPlayerKeptOffBall() const;
     /**
      * Not voted closest, and the second team-mate of the ball list is not
      * nearer than the agent (a missing entry counts as infinitely far).
@@ -207,6 +221,10 @@ private:
     std::vector<perception::VisibleLine*> noLines;
     int visibleObjectsCounter;
     int closestToBall;
+    // The own kick-off's taker until its wait is over (0: nobody), and the
+    // time play went on after that kick-off.
+    int keptOffBall = 0;
+    double keptOffBallSince = 0.0;
     // Players seen in the last cycle that brought vision, by number - 1.
     bool teammateInView[NUMBER_OF_PLAYERS] = {};
     bool opponentInView[NUMBER_OF_PLAYERS] = {};

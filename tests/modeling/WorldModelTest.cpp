@@ -479,3 +479,63 @@ TEST(WorldModelTest, LoneAgentPlaysTheBallItSees) {
     EXPECT_FALSE(lost.world.getBall().isRelevant());
     EXPECT_FALSE(lost.world.selfIsClosestToBall());
 }
+
+// After the own kick-off the taker (10) must not touch the ball again before
+// another player has: it is nobody's choice for the ball for a while, and its
+// own claims and the others' votes for it count for nothing; a new stop of
+// play, or the end of the wait, ends that.
+TEST(WorldModelTest, KickOffTakerLeavesTheBallToTheOthers) {
+    const std::string ballAhead = "(See (B (pol 0.5 0 -40)))";
+    struct Case {
+        const char* name;
+        const char* after; // the play mode that follows the kick-off's play on
+        double wait;       // seconds of it
+        bool takerPlaysAgain;
+    };
+    const Case cases[] = {
+        {"play on, within the wait", "PlayOn", 5.0, false},
+        {"play on, wait over", "PlayOn", WorldModel::KICK_OFF_TAKER_WAIT + 1.0, true},
+        {"kick-in, then play on", "KickIn_Left", 0.1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The taker stands at the ball and names itself closest; team-mate
+        // 11, 3 m away and seeing the ball too, hears it.
+        Agent taker(10);
+        Agent mate(11);
+        mate.world.resetLocalizer(Pose2D(M_PI / 2.0, 0.0, -3.0), Pose2D(0.0001, 0.0001, 0.0001));
+        const std::string takerSays = playerMessage(10, 0.0, 0.0, false, 0.0, 0.0, 10);
+        const std::string ballFromMate = "(See (B (pol 3 0 -10)))";
+        taker.cycle("(GS (unum 10) (team left) (t 0.00) (pm KickOff_Left))" + ballAhead);
+        taker.cycle("(GS (t 0.02) (pm KickOff_Left))" + hear(5.0, takerSays, true) + ballAhead);
+        mate.cycle("(GS (unum 11) (team left) (t 0.00) (pm KickOff_Left))" + ballFromMate);
+        mate.cycle("(GS (t 0.02) (pm KickOff_Left))" + hear(5.0, takerSays) + ballFromMate);
+        EXPECT_TRUE(taker.world.selfIsClosestToBall());
+        EXPECT_FALSE(mate.world.selfIsClosestToBall());
+        EXPECT_EQ(0, taker.world.getPlayerKeptOffBall());
+
+        // The kick-off is taken: play on.
+        for (int i = 0; i < 3; ++i) {
+            taker.cycle("(GS (t 0.1) (pm PlayOn))" + ballAhead);
+            mate.cycle("(GS (t 0.1) (pm PlayOn))" + ballFromMate);
+        }
+        EXPECT_EQ(WorldModel::KICK_OFF_TAKER, taker.world.getPlayerKeptOffBall());
+        EXPECT_FALSE(taker.world.selfIsClosestToBallPerceived());
+        EXPECT_FALSE(taker.world.selfIsClosestToBall());
+        // The team-mate, farther from the ball, is the nearest one that may
+        // play it; the vote for the taker counts for nothing.
+        EXPECT_EQ(WorldModel::KICK_OFF_TAKER, mate.world.getPlayerKeptOffBall());
+        EXPECT_TRUE(mate.world.selfIsClosestToBallPerceived());
+        EXPECT_TRUE(mate.world.selfIsClosestToBall());
+
+        const int cycles = static_cast<int>(c.wait / 0.02);
+        for (int i = 0; i < cycles; ++i) {
+            taker.cycle(std::string("(GS (t 1.0) (pm ") + c.after + "))" + ballAhead);
+        }
+        taker.cycle("(GS (t 30.0) (pm PlayOn))" + ballAhead);
+        taker.cycle("(GS (t 30.0) (pm PlayOn))" + ballAhead);
+        EXPECT_EQ(c.takerPlaysAgain, taker.world.getPlayerKeptOffBall() == 0);
+        EXPECT_EQ(c.takerPlaysAgain, taker.world.selfIsClosestToBallPerceived());
+        EXPECT_EQ(c.takerPlaysAgain, taker.world.selfIsClosestToBall());
+    }
+}

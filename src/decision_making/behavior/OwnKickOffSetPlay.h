@@ -2,6 +2,7 @@
 #define DECISION_MAKING_BEHAVIOR_OWNKICKOFFSETPLAY_H
 
 #include "decision_making/behavior/SetPlay.h"
+#include "modeling/WorldModel.h"
 
 namespace decision_making {
 namespace behavior {
@@ -14,7 +15,7 @@ namespace behavior {
 class OwnKickOffSetPlay : public SetPlay {
 public:
     /** The uniform number that takes the own kick-off. */
-    static constexpr int KICK_OFF_TAKER = 10;
+    static constexpr int KICK_OFF_TAKER = modeling::WorldModel::KICK_OFF_TAKER;
     OwnKickOffSetPlay();
     explicit OwnKickOffSetPlay(BehaviorFactory* factory);
     ~OwnKickOffSetPlay() override;
