@@ -66,5 +66,21 @@ void ConstantVelocityModel::startAt(KalmanFilter &filter, double x, double y, do
     filter.resetFromState(state, covariance);
 }
 
+void ConstantVelocityModel::followSighting(KalmanFilter &filter, const math::Pose2D &odometry,
+                                           const Eigen::VectorXd &input, Eigen::VectorXd &observation, double x,
+                                           double y, double restartDistance, double positionVariance,
+                                           double velocityVariance) {
+    changeFrame(filter, odometry);
+    filter.prediction(input);
+    const Eigen::VectorXd &predicted = filter.getStateEstimative();
+    if (std::hypot(x - predicted(0), y - predicted(1)) > restartDistance) {
+        startAt(filter, x, y, positionVariance, velocityVariance);
+        return;
+    }
+    observation(0) = x;
+    observation(1) = y;
+    filter.filtering(observation);
+}
+
 } // namespace signal_processing
 } // namespace korvane_lib

@@ -39,6 +39,18 @@ public:
      */
     static void startAt(KalmanFilter &filter, double x, double y, double positionVariance,
                         double velocityVariance);
+
+    /**
+     * One cycle of a running track with a sighting at (x, y) in the new
+     * frame: the estimate is carried by odometry and predicted with the
+     * input; a sighting farther than restartDistance from the prediction
+     * (a beam, an object placed by the referee) starts a new track there
+     * (startAt), any other corrects the estimate. The observation vector is
+     * the caller's kept two-element scratch, so a cycle makes no vector.
+     */
+    static void followSighting(KalmanFilter &filter, const math::Pose2D &odometry, const Eigen::VectorXd &input,
+                               Eigen::VectorXd &observation, double x, double y, double restartDistance,
+                               double positionVariance, double velocityVariance);
 };
 
 } // namespace signal_processing

@@ -40,18 +40,10 @@ void PlayerTracker::update(double /*time*/, perception::VisiblePlayer* player, P
         lost = false;
         return;
     }
-    changeFrame(odometry);
-    filter.prediction(noInput);
-    const Eigen::VectorXd& predicted = filter.getStateEstimative();
-    if (std::hypot(position.x - predicted(0), position.y - predicted(1)) > RESTART_DISTANCE) {
-        // The agent was beamed or the player moved by the referee: the
-        // track starts again here.
-        startTrack(position.x, position.y);
-        return;
-    }
-    observation(0) = position.x;
-    observation(1) = position.y;
-    filter.filtering(observation);
+    // A sighting far from the prediction (the agent was beamed, the player
+    // moved by the referee) starts the track again there.
+    ConstantVelocityModel::followSighting(filter, odometry, noInput, observation, position.x, position.y,
+                                          RESTART_DISTANCE, OBSERVATION_VARIANCE, START_VELOCITY_VARIANCE);
 }
 
 void PlayerTracker::update(double /*time*/, const Pose2D& odometry) {
