@@ -153,7 +153,7 @@ TEST(ConfigurationTreeData, RepositoryConfigurationBuildsFromABuildFolder) {
         auto root = ParameterTreeCreator::getRoot<Content, std::string>();
         Node& walk = root->getChild("control").getChild("stateMachine").getChild("walk");
         for (const char* set : {"normal", "precise"})
-            EXPECT_EQ(walk.getChild(set).getContent().size(), 10u) << set; // six shape values, four limits
+            EXPECT_EQ(walk.getChild(set).getContent().size(), 11u) << set; // seven shape values, four limits
         EXPECT_EQ(root->getChild("control").getChild("stateMachine").getChild("kick").getContent().size(), 9u);
         EXPECT_EQ(root->getChild("representations")
                       .getChild("navigationParams")

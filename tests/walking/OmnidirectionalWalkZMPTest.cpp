@@ -406,6 +406,44 @@ TEST_F(Walk, JointsStayInsideTheNaosRangesThroughoutAWalk) {
     }
 }
 
+// The swing foot's path blends a cosine ramp with a straight one: share 0 is
+// the cosine, share 1 a constant speed over the swing (the lowest peak
+// speed); shares outside 0..1 or not a number are held to 0..1 or taken as 0.
+// Every blend starts and ends where the cosine does.
+TEST(WalkSwingProfile, LinearShareBlendsTheSwingRampAndKeepsItsEnds) {
+    const RobotPhysicalParameters robot = RobotPhysicalParameters::getNaoPhysicalParameters();
+    InverseKinematics ik(robot);
+    const double ds = 0.1;
+    const double a = ds / 2.0;
+    struct Case {
+        double share;
+        double effective;
+    };
+    const std::vector<Case> cases = {{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}, {-2.0, 0.0}, {3.0, 1.0}, {std::nan(""), 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        OmnidirectionalWalkZMPParams p(0.2, 0.3, 0.02, ds, 0.055, 0.5);
+        p.swingLinearShare = c.share;
+        OmnidirectionalWalkZMP walk(p, robot, &ik);
+        walk.setDesiredVelocity(Pose2D(0.0, 0.5, 0.0));
+        walk.restart();
+        for (int i = 0; i < 3; ++i)
+            walk.computeNewStep();
+        const double x0 = walk.getSwingStart().translation.x;
+        const double x1 = walk.getSwingEnd().translation.x;
+        ASSERT_GT(x1 - x0, 0.05);
+        NaoJoints joints;
+        for (double ph : {0.0, a, 0.2, 0.35, 0.5, 0.8, 1.0 - a, 1.0}) {
+            walk.computeTorsoToAttainCoM(ph, 0.0, 0.0, joints);
+            const double fraction = (walk.getSwingFoot().translation.x - x0) / (x1 - x0);
+            const double u = std::min(1.0, std::max(0.0, (ph - a) / (1.0 - 2.0 * a)));
+            const double cosine = (1.0 - std::cos(PI * u)) / 2.0;
+            EXPECT_NEAR(fraction, (1.0 - c.effective) * cosine + c.effective * u, 1e-9) << ph;
+            EXPECT_TRUE(allFinite(joints)) << ph;
+        }
+    }
+}
+
 // The configuration is read after motion control is built, so the engine first
 // exists with an all-zero set; also a set without a period, height or double
 // support must give finite poses and a walk that can still be stopped.

@@ -100,7 +100,13 @@ Pose2D OmnidirectionalWalkZMP::poseGlobal(const Pose2D& p, const Pose2D& f) {
 }
 
 double OmnidirectionalWalkZMP::swingFraction(double ph) const {
-    return ZMPGait::cosineRamp(ph, params.doubleSupportRatio / 2.0);
+    const double a = params.doubleSupportRatio / 2.0;
+    const double cosine = ZMPGait::cosineRamp(ph, a);
+    const double share = MathUtils::clamp(std::isfinite(params.swingLinearShare) ? params.swingLinearShare : 0.0, 0.0, 1.0);
+    if (!(share > 0.0))
+        return cosine;
+    const double linear = ph <= a ? 0.0 : (ph >= 1.0 - a ? 1.0 : (ph - a) / (1.0 - 2.0 * a));
+    return (1.0 - share) * cosine + share * linear;
 }
 
 double OmnidirectionalWalkZMP::liftFraction(double ph) const {

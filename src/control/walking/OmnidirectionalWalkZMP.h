@@ -164,6 +164,8 @@ void OmnidirectionalWalkZMP::readWalkParams(Content& content, OmnidirectionalWal
             field = &params.ySeparation;
         else if (key == "armsCompensationFactor")
             field = &params.armsCompensationFactor;
+        else if (key == "swingLinearShare")
+            field = &params.swingLinearShare;
         else if (key == "maxForwardSpeed")
             field = &params.maxForwardSpeed;
         else if (key == "maxBackwardSpeed")

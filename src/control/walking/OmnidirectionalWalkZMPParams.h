@@ -21,6 +21,13 @@ public:
     double doubleSupportRatio;     // fraction of the period spent in double support
     double ySeparation;            // m, lateral torso-to-foot distance when standing
     double armsCompensationFactor; // gain of the arm swing
+    // Share of the linear ramp in the swing foot's path (0 to 1): the foot
+    // moves along a cosine ramp blended with this share of a straight ramp.
+    // 0 is the plain cosine; more lowers the foot's peak speed (pi/2 times
+    // its mean speed for the cosine, down to the mean for the straight ramp)
+    // and with it the peak speed of the hip and knee, which the simulator's
+    // motors cap.
+    double swingLinearShare;
     // What the walk can execute: forward and backward speed (m/s), sideways
     // speed (m/s), turn rate (rad/s). A limit that is not positive leaves its
     // axis unlimited.
@@ -33,12 +40,13 @@ public:
     // any other static object can look at them).
     constexpr OmnidirectionalWalkZMPParams()
         : period(0.0), zCom(0.0), zStep(0.0), doubleSupportRatio(0.0), ySeparation(0.0),
-          armsCompensationFactor(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0),
+          armsCompensationFactor(0.0), swingLinearShare(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0),
           maxTurnRate(0.0) {}
     constexpr OmnidirectionalWalkZMPParams(double period, double zCom, double zStep, double doubleSupportRatio,
                                            double ySeparation, double armsCompensationFactor)
         : period(period), zCom(zCom), zStep(zStep), doubleSupportRatio(doubleSupportRatio),
-          ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor), maxForwardSpeed(0.0),
+          ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor), swingLinearShare(0.0),
+          maxForwardSpeed(0.0),
           maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0) {}
 
     // The velocity brought inside the limits. Each axis is measured as a share
