@@ -48,7 +48,8 @@ TEST(DribbleBallTest, GetsBehindThenDribblesTowardTheGoal) {
     };
     const std::vector<Case> cases = {{0.15, 45.0, DribbleBall::DRIBBLE},
                                      {0.15, 65.0, DribbleBall::GET_BEHIND},
-                                     {0.25, 0.0, DribbleBall::GET_BEHIND}};
+                                     {0.6, 0.0, DribbleBall::DRIBBLE},
+                                     {DribbleBall::DRIBBLE_REACH + 0.05, 0.0, DribbleBall::GET_BEHIND}};
     for (const Case& c : cases) {
         DribbleBall d(&factory());
         w.setSelf(0.0, -0.15, 0.0);
@@ -57,6 +58,24 @@ TEST(DribbleBallTest, GetsBehindThenDribblesTowardTheGoal) {
         w.setSelf(rad(c.heading), -c.distance, 0.0);
         d.behave(w.modeling);
         EXPECT_EQ(c.expected, d.getState()) << c.distance << " " << c.heading;
+    }
+
+    // Lined up behind the ball, the agent keeps one behaviour cycle after
+    // cycle: within reach it pushes along the line, beyond it walks up
+    // behind the ball; it never takes up the dribble in one cycle and drops
+    // it in the next.
+    for (const double distance : {0.6, DribbleBall::DRIBBLE_REACH + 0.2}) {
+        const bool within = distance <= DribbleBall::DRIBBLE_REACH;
+        DribbleBall lined(&factory());
+        w.setSelf(0.0, -distance, 0.0);
+        for (int i = 0; i < 4; ++i) {
+            lined.behave(w.modeling);
+            EXPECT_EQ(within ? DribbleBall::DRIBBLE : DribbleBall::GET_BEHIND, lined.getState()) << distance << " " << i;
+            EXPECT_EQ(within ? factory().getFollowLine()->getMovementRequest()
+                             : factory().getCircleBall()->getMovementRequest(),
+                      lined.getMovementRequest())
+                << distance << " " << i;
+        }
     }
 }
 

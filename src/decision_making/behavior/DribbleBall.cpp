@@ -118,10 +118,15 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
         state = GET_BEHIND;
     }
     if (state == GET_BEHIND) {
-        if (bearingError < MathUtils::degreesToRadians(20.0) && headingError < MathUtils::degreesToRadians(40.0)) {
+        // Taken up and kept within one reach: a dribble taken up farther
+        // than it is kept would fall back in the next cycle, and the requests
+        // would alternate every cycle between pushing along the line and
+        // circling (the walk takes whichever it meets at each step).
+        if (distance <= DRIBBLE_REACH && bearingError < MathUtils::degreesToRadians(20.0) &&
+            headingError < MathUtils::degreesToRadians(40.0)) {
             state = DRIBBLE;
         }
-    } else if (distance > 0.2 ||
+    } else if (distance > DRIBBLE_REACH ||
                (distance > 0.1 && (bearingError > MathUtils::degreesToRadians(30.0) ||
                                    headingError > MathUtils::degreesToRadians(60.0)))) {
         state = GET_BEHIND;

@@ -22,6 +22,10 @@ public:
 
     static constexpr double OPPONENT_INFLUENCE_RADIUS = 2.0;
     static constexpr double TEAMMATE_INFLUENCE_RADIUS = 1.0;
+    // Lined up behind a ball this close (m) the agent dribbles: it walks
+    // along the line through the ball, pushing it; farther away it walks
+    // up behind the ball first.
+    static constexpr double DRIBBLE_REACH = 1.0;
 
     explicit DribbleBall(BehaviorFactory* factory);
     DribbleBall(BehaviorFactory* factory, const potential_field_navigation::PotentialFieldParameters& parameters);
