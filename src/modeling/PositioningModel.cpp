@@ -42,10 +42,14 @@ bool PositioningModel::isValidRoleVector(const std::vector<int>& vector) {
 
 void PositioningModel::update(double /*time*/, representations::HearData hearData, std::string ourTeamName) {
     const int sender = hearData.getUniformNumber();
-    if (hearData.isFromSelf() || hearData.getMessage().empty() || sender == GOALIE_NUMBER) {
+    if (hearData.getMessage().empty() || sender == GOALIE_NUMBER) {
         return;
     }
-    if (hearData.hasStarted() && hearData.getTeam() == ourTeamName) {
+    // The agent's own vector is not stored from its echo; but the echo of
+    // number 11 starts the vote of agent 11 itself, which hears no other
+    // number 11 (it would otherwise keep the starting vector all game and
+    // walk to a place the team has given someone else).
+    if (!hearData.isFromSelf() && hearData.hasStarted() && hearData.getTeam() == ourTeamName) {
         // Senders outside 2 to 11 (a damaged text) have no slot.
         const std::vector<int> heard = hearData.getRoleAssigment();
         if (sender > GOALIE_NUMBER && sender <= NUMBER_OF_PLAYERS && isValidRoleVector(heard)) {

@@ -56,12 +56,20 @@ TEST(PositioningModelTest, StoresButDoesNotVoteBeforeNumberEleven) {
     EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), roles);
 }
 
-TEST(PositioningModelTest, OwnMessagesNeverStartTheVote) {
-    // Agent 11 hears only its own messages from number 11.
+TEST(PositioningModelTest, AgentElevenStartsItsVoteWithItsOwnMessage) {
+    // Agent 11 hears only its own messages from number 11: they start its
+    // vote, so it follows the vectors heard from the others, but its own
+    // vector is not stored.
     PositioningModel model;
-    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 11, with(IDENTITY, 0, 9), true), TEAM);
+    const std::vector<int> roles = with(with(IDENTITY, 6, 10), 10, 6);
+    for (int sender = 2; sender <= 10; ++sender) {
+        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, roles), TEAM);
+    }
     EXPECT_FALSE(model.isSynchronizing());
+    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 11, with(IDENTITY, 0, 9), true), TEAM);
+    EXPECT_TRUE(model.isSynchronizing());
     EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[10], IDENTITY);
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), roles);
 }
 
 TEST(PositioningModelTest, NumberElevenStartsTheVoteEvenInTheKickOffPhase) {
