@@ -345,7 +345,8 @@ void WorldModel::sortTeammatesFromBall() {
     const double halfLength = FieldDescription::FIELD_LENGTH / 2.0;
     const double halfWidth = FieldDescription::FIELD_WIDTH / 2.0;
     const double halfGoalArea = FieldDescription::GOAL_AREA_WIDTH / 2.0;
-    const double goalBoxX = halfLength + FieldDescription::GOAL_AREA_LENGTH;
+    // The goalkeeper's box in front of the own goal line at x = -halfLength.
+    const double goalBoxX = -halfLength + FieldDescription::GOAL_AREA_LENGTH;
     const double goalBoxY = FieldDescription::GOAL_AREA_LENGTH;
     const double cornerReach = halfWidth - halfGoalArea; // 8.95
 
@@ -534,7 +535,7 @@ bool WorldModel::selfIsThirdClosestToBall() const {
 
 bool WorldModel::isBallInOurGoalBox() {
     Pose2D& ball = ballModel.getObject().getPosition();
-    return ball.translation.x < FieldDescription::FIELD_LENGTH / 2.0 + FieldDescription::GOAL_AREA_LENGTH &&
+    return ball.translation.x < -FieldDescription::FIELD_LENGTH / 2.0 + FieldDescription::GOAL_AREA_LENGTH &&
            std::fabs(ball.translation.y) < FieldDescription::GOAL_AREA_LENGTH;
 }
 

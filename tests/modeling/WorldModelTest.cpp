@@ -303,8 +303,12 @@ TEST(WorldModelTest, TeammatesFromBallPenalties) {
     const double goalieAt0 = std::sqrt(14.0 * 14.0 + 0.25);
     const double goalieAt2 = std::sqrt(14.0 * 14.0 + 4.0);
     const Case cases[] = {
-        // Ball in the goalkeeper's area: no +1000; |y| <= 1.05, mate 3 ahead of the ball: +1.
-        {"ball (0, 0.5)", 0.0, 0.5, Pose2D(0, 0, -5), {std::sqrt(1.0 + 0.25) + 1.0, goalieAt0}},
+        // Ball in the middle of the field, in line with the goal: the
+        // goalkeeper gets +1000; |y| <= 1.05, mate 3 ahead of the ball: +1.
+        {"ball (0, 0.5)", 0.0, 0.5, Pose2D(0, 0, -5), {std::sqrt(1.0 + 0.25) + 1.0, goalieAt0 + 1000.0}},
+        // Ball in the goalkeeper's box: no +1000; both ahead of the ball: +1.
+        {"ball (-14.6, 0.3)", -14.6, 0.3, Pose2D(0, 0, -5),
+         {std::sqrt(0.36 + 0.09) + 1.0, std::sqrt(15.6 * 15.6 + 0.49) + 1.0}},
         // Ball beside the goal area: the goalkeeper gets +1000.
         {"ball (0, 2)", 0.0, 2.0, Pose2D(0, 0, -5), {std::sqrt(1.0 + 1.0), goalieAt2 + 1000.0}},
         // Opponent corner (15, 10) nearer to the agent than to the ball: everyone +1.
