@@ -93,9 +93,13 @@ bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
 
 void DecisionMakingImpl::decide(modeling::Modeling& modeling) {
     if (decideFall(modeling)) {
-        // The role does not run: no team message is repeated and no beam
-        // is asked for while the agent gets up.
-        sayMessage.reset();
+        // The role does not run: no beam is asked for while the agent gets
+        // up. It still speaks in its own cycle, with the fallen bit set and
+        // no claim on the ball: silent, it would stay in the team-mates'
+        // lists where it was last heard, standing, and keep the ball for
+        // itself in their vote while it lies on the ground.
+        fallenSay.behave(modeling);
+        sayMessage = fallenSay.getSayMessage();
         beamRequest.reset();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "decision_making/DecisionMaking.h"
 #include "decision_making/RoleStrategy.h"
+#include "decision_making/behavior/Say.h"
 #include "decision_making/positioning/role_assignment/MarkingSystem.h"
 
 namespace modeling {
@@ -16,7 +17,7 @@ namespace decision_making {
 
 /**
  * Chooses what the agent does each cycle: stands up when it lies on the
- * ground; otherwise assigns the team's roles when all ten team-mates are
+ * ground (and tells the team it is down, in its speaking cycle); otherwise assigns the team's roles when all ten team-mates are
  * known, runs the agent's role and keeps its four requests for motion
  * control and the action stage.
  *
@@ -76,6 +77,9 @@ private:
     std::string getUpMotion;
     double getUpSince = 0.0;
     int getUpRound = 0;
+    // Speaks for the agent while it is down (no role runs then): team-mates
+    // hear that it has fallen and stop counting on it.
+    behavior::Say fallenSay;
 };
 
 } // namespace decision_making

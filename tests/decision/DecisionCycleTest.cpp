@@ -11,9 +11,11 @@
 #include "control/WalkRequest.h"
 #include "decision_making/DecisionMakingImpl.h"
 #include "decision_making/RoleStrategyImpl.h"
+#include "decision_making/behavior/Say.h"
 #include "decision_making/role/AttackingRole.h"
 #include "decision_making/role/DefensiveRole.h"
 #include "decision_making/role/GoalieRole.h"
+#include "representations/HearData.h"
 #include "representations/NavigationParams.h"
 
 using decision_making::DecisionMakingImpl;
@@ -76,7 +78,6 @@ TEST(DecisionCycle, FallenAgentAsksForTheMatchingStandUpWithTheHeadStraight) {
             ASSERT_TRUE(decisionMaking.getLookRequest()) << c.what;
             EXPECT_DOUBLE_EQ(decisionMaking.getLookRequest()->getPan(), 0.0);
             EXPECT_DOUBLE_EQ(decisionMaking.getLookRequest()->getTilt(), 0.0);
-            EXPECT_FALSE(decisionMaking.getSayMessage()) << c.what;
             EXPECT_FALSE(decisionMaking.getBeamRequest()) << c.what;
             auto keyframe = std::dynamic_pointer_cast<control::KeyframeRequest>(decisionMaking.getMovementRequest());
             ASSERT_TRUE(keyframe);
@@ -85,6 +86,33 @@ TEST(DecisionCycle, FallenAgentAsksForTheMatchingStandUpWithTheHeadStraight) {
         // No role while lying: it is created at the first cycle upright.
         EXPECT_EQ(strategy->calls, 0) << c.what;
     }
+}
+
+TEST(DecisionCycle, FallenAgentTellsTheTeamOnceARoundThatItIsDown) {
+    // The ball lies at the agent's feet: upright it would claim it.
+    ModelingHarness harness(5);
+    DecisionMakingImpl decisionMaking(std::make_shared<CountingStrategy>());
+    lie(harness, 0.0, -9.81, 0.0);
+    int said = 0;
+    for (int cycle = 0; cycle < 2 * decision_making::behavior::Say::CYCLES_PER_ROUND; ++cycle) {
+        harness.cycle("PlayOn", 0.0, -9.81, 0.0);
+        harness.world().getBall().setPosition(harness.world().getSelf().getPosition());
+        harness.world().getBall().setRelevant(true);
+        decisionMaking.decide(harness.modeling);
+        ASSERT_TRUE(decisionMaking.decideFall(harness.modeling));
+        EXPECT_FALSE(decisionMaking.getBeamRequest());
+        const std::shared_ptr<std::string> text = decisionMaking.getSayMessage();
+        if (!text) {
+            continue;
+        }
+        ++said;
+        representations::HearData heard("Korvane", 1.0, false, 0.0, *text);
+        heard.decode("Korvane");
+        EXPECT_EQ(heard.getUniformNumber(), 5);
+        EXPECT_TRUE(heard.isFallen());
+        EXPECT_NE(heard.getPlayerClosestToBall(), 5);
+    }
+    EXPECT_EQ(said, 2);
 }
 
 TEST(DecisionCycle, GetUpNeverRepeatsOneMotionForEverAndEndsUpright) {

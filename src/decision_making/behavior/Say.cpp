@@ -194,7 +194,8 @@ void Say::behave(modeling::Modeling& modeling) {
     fallen = agentModel.hasFallen();
     roleAssignment = worldModel.getMyRoleAssignmentVector();
 
-    if (worldModel.selfIsClosestToBallPerceived()) {
+    // A fallen agent leaves the ball to the nearest team-mate on his feet.
+    if (!fallen && worldModel.selfIsClosestToBallPerceived()) {
         closestToBall = uniformNumber;
     } else {
         for (const auto& entry : worldModel.getTeammatesFromBall()) {
@@ -203,9 +204,9 @@ void Say::behave(modeling::Modeling& modeling) {
                 break;
             }
         }
-        // The agent makes no claim on a ball it has lost; a vote for 0
-        // counts for nobody.
-        if (closestToBall == uniformNumber && !worldModel.getBall().isRelevant()) {
+        // The agent makes no claim on a ball it has lost, nor while it is
+        // down; a vote for 0 counts for nobody.
+        if (closestToBall == uniformNumber && (fallen || !worldModel.getBall().isRelevant())) {
             closestToBall = 0;
         }
     }
