@@ -149,6 +149,32 @@ TEST(SetPlay, BarrierAndReceiverPoints) {
     EXPECT_TRUE(std::isfinite(barrier.psi));
 }
 
+TEST(SetPlay, KickOffPlacesStayWhereTheServerLetsRobotsStand) {
+    struct Case {
+        const char* what;
+        double x, y;
+        bool ownKickOff;
+        double expectedX, expectedY;
+    };
+    const double k = SetPlay::KICK_OFF_CIRCLE_CLEARANCE;
+    const std::vector<Case> cases = {
+        {"deep in the own half: unchanged", -6.0, 2.0, false, -6.0, 2.0},
+        {"own kick-off, at the halfway line", -0.2, -3.9, true, SetPlay::KICK_OFF_MAX_X, -3.9},
+        {"own kick-off, in the opponent half", 3.0, 1.0, true, SetPlay::KICK_OFF_MAX_X, 1.0},
+        {"own kick-off, in the circle but in the own half: unchanged", -1.5, 0.5, true, -1.5, 0.5},
+        {"their kick-off, in the circle", -1.5, 0.0, false, -k, 0.0},
+        {"their kick-off, at the centre", 0.0, 0.0, false, -k, 0.0},
+        {"their kick-off, in the circle off the axis", -1.2, 1.6, false, -1.2 * k / 2.0, 1.6 * k / 2.0},
+        {"their kick-off, beside the circle at the line", -0.2, -3.9, false, SetPlay::KICK_OFF_MAX_X, -3.9},
+    };
+    for (const Case& c : cases) {
+        const korvane_lib::math::Vector2<double> p =
+            SetPlay::kickOffPlace(korvane_lib::math::Vector2<double>(c.x, c.y), c.ownKickOff);
+        EXPECT_NEAR(p.x, c.expectedX, 1e-9) << c.what;
+        EXPECT_NEAR(p.y, c.expectedY, 1e-9) << c.what;
+    }
+}
+
 // Who goes where: the walking target of the navigation the set play used, or
 // the kick behaviour's request.
 TEST(SetPlay, RestartRolesFollowTheVoteAndTheNumber) {
@@ -172,11 +198,15 @@ TEST(SetPlay, RestartRolesFollowTheVoteAndTheNumber) {
             EXPECT_EQ(factory.getSetPlay()->getMovementRequest(), factory.getKickBehavior()->getMovementRequest())
                 << mode;
         }
-        // Own kick-off: number 11 is closest but only number 10 kicks off.
+        // Own kick-off: number 11 is closest but only number 10 kicks off;
+        // number 11 walks to its place, kept in the own half.
         prepare(harness, "KickOff_Left", 0.0, 0.0);
         factory.getSetPlay()->behave(harness.modeling);
-        EXPECT_EQ(factory.getSetPlay()->getMovementRequest(),
-                  factory.getNavigateToStaticPosition()->getMovementRequest());
+        EXPECT_EQ(factory.getSetPlay()->getMovementRequest(), factory.getNavigatePosition()->getMovementRequest());
+        const korvane_lib::math::Vector2<double> kickOffPlace =
+            SetPlay::kickOffPlace(factory.getNavigateToStaticPosition()->computeGoalPoint(harness.modeling), true);
+        EXPECT_NEAR(factory.getNavigatePosition()->getTarget().translation.x, kickOffPlace.x, 1e-9);
+        EXPECT_NEAR(factory.getNavigatePosition()->getTarget().translation.y, kickOffPlace.y, 1e-9);
         // Own goal kick: nobody goes to the ball.
         prepare(harness, "goal_kick_left", -14.0, 0.0);
         factory.getSetPlay()->behave(harness.modeling);

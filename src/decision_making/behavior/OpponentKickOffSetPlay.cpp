@@ -15,7 +15,7 @@ OpponentKickOffSetPlay::OpponentKickOffSetPlay(BehaviorFactory* factory) : SetPl
 OpponentKickOffSetPlay::~OpponentKickOffSetPlay() = default;
 
 void OpponentKickOffSetPlay::behave(modeling::Modeling& modeling) {
-    goToDelaunayPositioning(modeling);
+    goToKickOffPlace(modeling, false);
 }
 
 } // namespace behavior

@@ -19,7 +19,7 @@ void OwnKickOffSetPlay::behave(modeling::Modeling& modeling) {
         const korvane_lib::math::Vector3<double> goal = modeling.getWorldModel().getTheirGoalPosition();
         kickToward(modeling, korvane_lib::math::Vector2<double>(goal.x, goal.y - 5.0));
     } else {
-        goToDelaunayPositioning(modeling);
+        goToKickOffPlace(modeling, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "decision_making/behavior/SetPlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "decision_making/behavior/BehaviorFactory.h"
@@ -183,6 +184,27 @@ void SetPlay::goToBarrierPositioning(modeling::Modeling& modeling) {
 
 void SetPlay::goToReceiverPositioning(modeling::Modeling& modeling) {
     goToPosition(modeling, calculateReceiverPositioning(modeling));
+}
+
+Vector2<double> SetPlay::kickOffPlace(Vector2<double> place, bool ownKickOff) {
+    if (!std::isfinite(place.x) || !std::isfinite(place.y)) {
+        return place;
+    }
+    place.x = std::min(place.x, KICK_OFF_MAX_X);
+    if (!ownKickOff) {
+        const double distance = std::hypot(place.x, place.y);
+        if (distance < KICK_OFF_CIRCLE_CLEARANCE) {
+            // Out along the ray from the centre; the place lies in the own
+            // half, so x stays negative.
+            place *= KICK_OFF_CIRCLE_CLEARANCE / distance;
+        }
+    }
+    return place;
+}
+
+void SetPlay::goToKickOffPlace(modeling::Modeling& modeling, bool ownKickOff) {
+    NavigateToStaticPosition* navigate = factory->getNavigateToStaticPosition();
+    goToPosition(modeling, Pose2D(0.0, kickOffPlace(navigate->computeGoalPoint(modeling), ownKickOff)));
 }
 
 void SetPlay::goToTheirKickOffPositioning(modeling::Modeling& modeling) {

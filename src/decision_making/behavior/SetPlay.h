@@ -45,6 +45,21 @@ public:
     /** The barrier point, facing the ball. */
     korvane_lib::math::Pose2D calculateBarrierPositioning(modeling::Modeling& modeling);
     void goToTheirKickOffPositioning(modeling::Modeling& modeling);
+    /**
+     * The formation place, moved where the server lets the agent stand at a
+     * kick-off: in the own half, and at the opponents' kick-off also outside
+     * the centre circle. The server puts a robot that stands elsewhere back
+     * there, in mid-step and every cycle it walks on (a fall risk, and two
+     * robots moved onto one line run into each other).
+     */
+    void goToKickOffPlace(modeling::Modeling& modeling, bool ownKickOff);
+    /** A place (field frame) moved into the area allowed at a kick-off, see goToKickOffPlace. */
+    static korvane_lib::math::Vector2<double> kickOffPlace(korvane_lib::math::Vector2<double> place, bool ownKickOff);
+
+    /** The farthest forward (m) a torso may stand at a kick-off: the body reaches about 0.3 m around it. */
+    static constexpr double KICK_OFF_MAX_X = -0.6;
+    /** The nearest (m) to the centre a torso may stand at the opponents' kick-off (circle radius 2 m). */
+    static constexpr double KICK_OFF_CIRCLE_CLEARANCE = 2.6;
 
 protected:
     /**
