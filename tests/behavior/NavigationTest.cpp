@@ -77,13 +77,27 @@ TEST(PotentialFieldNavigationTest, OpponentNearThePathTurnsTheAgentAway) {
     EXPECT_LT(asWalk(navigation.getMovementRequest())->getVelocity().psi, 0.0); // turns right
 }
 
+TEST(PotentialFieldNavigationTest, TeammateOnThePathTurnsTheAgentAwayBeforeTheyTouch) {
+    // A team-mate 0.8 m ahead, slightly left of the line to the target (as
+    // when two robots beamed one behind the other walk off to their places).
+    TestWorld w(2);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    w.addTeammate(3, 0.8, 0.1);
+    PotentialFieldNavigation navigation(nullptr);
+    navigation.setTarget(Vector2<double>(4.0, 0.0));
+    const Vector2<double> f = navigation.calculateFieldDirection(Vector2<double>(0.0, 0.0), w.modeling);
+    EXPECT_LT(f.y, 0.0);
+    EXPECT_GT(std::fabs(f.y), 0.5 * std::fabs(f.x));
+}
+
 TEST(PotentialFieldNavigationTest, InfluenceRadii) {
     struct Case {
         bool opponent;
         double distance;
         std::size_t sources;
     };
-    const std::vector<Case> cases = {{true, 1.0, 4}, {true, 1.01, 2}, {false, 0.5, 4}, {false, 0.6, 2}};
+    const std::vector<Case> cases = {{true, 1.0, 4}, {true, 1.01, 2}, {false, 1.0, 4}, {false, 1.01, 2}};
     for (const Case& c : cases) {
         TestWorld w(5);
         w.cycle(1.0);

@@ -17,9 +17,13 @@ namespace behavior {
  */
 class PotentialFieldNavigation : public Behavior {
 public:
-    /** Opponents and team-mates within these distances (m) of the agent shape the field. */
+    /**
+     * Opponents and team-mates within these distances (m) of the agent shape
+     * the field. Two robots touch at about 0.5 m: a team-mate must count
+     * from farther away, or the agent walks into one standing on its path.
+     */
     static constexpr double OPPONENT_INFLUENCE_RADIUS = 1.0;
-    static constexpr double TEAMMATE_INFLUENCE_RADIUS = 0.5;
+    static constexpr double TEAMMATE_INFLUENCE_RADIUS = 1.0;
 
     explicit PotentialFieldNavigation(BehaviorFactory* factory);
     PotentialFieldNavigation(BehaviorFactory* factory,
