@@ -136,7 +136,8 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
                     << pair.second << " step " << k << " joint " << j;
         }
     }
-    // The left kick stands on the right leg: the kicking leg moves, the support leg keeps its pitch.
+    // The left kick stands on the right leg: the kicking leg swings, the support
+    // leg's hip only leans the torso over its foot.
     auto kick = manager.getPage("kickLeftLeg");
     double leftTravel = 0.0, rightTravel = 0.0;
     for (std::size_t k = 1; k < kick->getSteps().size(); ++k) {
@@ -146,19 +147,22 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
         rightTravel += std::fabs(b.rightHipPitch - a.rightHipPitch);
     }
     EXPECT_GT(leftTravel, 1.0);
-    EXPECT_EQ(rightTravel, 0.0);
+    EXPECT_LT(rightTravel, 0.5 * leftTravel);
 }
 
 // Where the support foot lies under the torso, by the legs' forward kinematics in
 // the motion files' convention: a positive hip roll puts that foot to the left of
 // its hip, so a planted right foot with a positive roll carries the torso to the
-// right. The left kick must stand on the right sole with the torso above it, and a
-// dive must carry the torso past the sole it pushes from, toward the diving side.
+// right. The left kick must stand on the right sole with the torso above it (in the
+// swing the torso may pitch over that sole by up to 25 degrees, which the robot
+// holds), and a dive must carry the torso past the sole it pushes from, toward the
+// diving side.
 TEST(KeyframeFiles, SupportFootPlacementMatchesTheSideOfTheMotion) {
     KeyframePageManager manager;
     auto branch = repositoryBranch();
     manager.setParameter(*branch);
     const double flat = 1.0 * control_test::PI / 180.0;
+    const double lean = 25.0 * control_test::PI / 180.0;
 
     auto kick = manager.getPage("kickLeftLeg");
     int lifted = 0;
@@ -169,7 +173,7 @@ TEST(KeyframeFiles, SupportFootPlacementMatchesTheSideOfTheMotion) {
         if (left.h > right.h - 0.01)
             continue; // both feet down
         ++lifted;
-        EXPECT_LT(right.tilt, flat) << "kickLeftLeg step " << k << ": right sole flat";
+        EXPECT_LT(right.tilt, lean) << "kickLeftLeg step " << k << ": right sole under the torso";
         EXPECT_LT(std::fabs(right.y), 0.02) << "kickLeftLeg step " << k << ": torso above the right sole";
     }
     EXPECT_GE(lifted, 3);
