@@ -165,6 +165,8 @@ TEST(SetPlay, KickOffPlacesStayWhereTheServerLetsRobotsStand) {
         {"their kick-off, in the circle", -1.5, 0.0, false, -k, 0.0},
         {"their kick-off, at the centre", 0.0, 0.0, false, -k, 0.0},
         {"their kick-off, in the circle off the axis", -1.2, 1.6, false, -1.2 * k / 2.0, 1.6 * k / 2.0},
+        {"their kick-off, just outside the circle", -2.1, -0.9, false, -2.1 * k / std::hypot(2.1, 0.9),
+         -0.9 * k / std::hypot(2.1, 0.9)},
         {"their kick-off, beside the circle at the line", -0.2, -3.9, false, SetPlay::KICK_OFF_MAX_X, -3.9},
     };
     for (const Case& c : cases) {

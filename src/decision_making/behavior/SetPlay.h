@@ -56,10 +56,14 @@ public:
     /** A place (field frame) moved into the area allowed at a kick-off, see goToKickOffPlace. */
     static korvane_lib::math::Vector2<double> kickOffPlace(korvane_lib::math::Vector2<double> place, bool ownKickOff);
 
-    /** The farthest forward (m) a torso may stand at a kick-off: the body reaches about 0.3 m around it. */
-    static constexpr double KICK_OFF_MAX_X = -0.6;
+    /**
+     * The farthest forward (m) a torso may stand at a kick-off. A walking
+     * body reaches about 0.35 m around its torso, and the agent's idea of
+     * where it stands may be 0.3 m off (more just after a beam).
+     */
+    static constexpr double KICK_OFF_MAX_X = -1.0;
     /** The nearest (m) to the centre a torso may stand at the opponents' kick-off (circle radius 2 m). */
-    static constexpr double KICK_OFF_CIRCLE_CLEARANCE = 2.6;
+    static constexpr double KICK_OFF_CIRCLE_CLEARANCE = 3.0;
 
 protected:
     /**
