@@ -107,7 +107,9 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
          KickBehavior::KICK},
         {"ball 5 cm right of the strike point", seeingBall(0.0, -0.05, 0.0), KickBehavior::FINE_APPROACH},
         {"ball 3 cm left of the strike point", seeingBall(0.0, 0.03, 0.0), KickBehavior::FINE_APPROACH},
-        {"ball 3 cm beyond the strike point", seeingBall(0.03, 0.0, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 2.5 cm beyond the strike point", seeingBall(0.025, 0.0, 0.0), KickBehavior::KICK},
+        {"ball 4 cm beyond the strike point", seeingBall(0.04, 0.0, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 4 cm nearer than the strike point", seeingBall(-0.04, 0.0, 0.0), KickBehavior::FINE_APPROACH},
         {"ball at the strike point, heading off by 12 degrees", seeingBall(0.0, 0.0, rad(12.0)),
          KickBehavior::FINE_APPROACH},
     };
@@ -189,7 +191,7 @@ TEST(KickBehaviorTest, ApproachReachesTheKickPoseAndKicks) {
         const Vector2<double> toBall = c.ball - s.translation;
         const double forward = toBall.x * std::cos(s.psi) + toBall.y * std::sin(s.psi);
         const double left = toBall.y * std::cos(s.psi) - toBall.x * std::sin(s.psi);
-        EXPECT_NEAR(strikePoint().x, forward, 0.021) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(strikePoint().x, forward, 0.031) << c.ball.x << " " << c.ball.y;
         EXPECT_NEAR(strikePoint().y, left, 0.016) << c.ball.x << " " << c.ball.y;
         EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), 0.151) << c.ball.x << " " << c.ball.y;
         // Behind the ball as seen from the target.

@@ -151,7 +151,8 @@ void KickBehavior::behave(modeling::Modeling& modeling) {
     }
     case FINE_APPROACH: {
         NavigateToPosition* navigateToPosition = factory->getNavigatePosition();
-        navigateToPosition->setTarget(Pose2D(kickHeading, kickPosition));
+        const Vector2<double> lead(APPROACH_LEAD * std::cos(kickHeading), APPROACH_LEAD * std::sin(kickHeading));
+        navigateToPosition->setTarget(Pose2D(kickHeading, kickPosition + lead));
         navigateToPosition->behave(modeling);
         movementRequest = navigateToPosition->getMovementRequest();
         break;

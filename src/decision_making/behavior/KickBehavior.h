@@ -30,11 +30,23 @@ public:
      * from the agent, the ball lies within these distances (m) forward and
      * sideways of where it lies at the kick pose, and the heading is within
      * KICK_HEADING_TOLERANCE (rad) of the kick heading. The motions strike a
-     * ball within about 2 cm forward and 2.5 cm sideways of that point.
+     * ball within about 3 cm forward and 1.5 cm sideways of that point. (With a
+     * 2 cm forward tolerance the fine approach could stop 2-3 cm short, where
+     * its walk requests are too small to step, and never kick.)
      */
-    static constexpr double STRIKE_TOLERANCE_FORWARD = 0.02;
+    static constexpr double STRIKE_TOLERANCE_FORWARD = 0.03;
     static constexpr double STRIKE_TOLERANCE_SIDEWAYS = 0.015;
     static constexpr double KICK_HEADING_TOLERANCE = 0.15;
+    /**
+     * The fine approach aims this far (m) beyond the kick pose, along the kick
+     * heading. Its walk requests shrink with the distance left, and near the
+     * pose they no longer beat the walk's drift: aimed at the pose itself, the
+     * agent came to a stop 3-4 cm short of it, outside the strike tolerance, and
+     * stood there without kicking. Aimed beyond (but within the strike
+     * tolerance, where an agent without drift comes to rest), it walks into the
+     * tolerance and kicks.
+     */
+    static constexpr double APPROACH_LEAD = 0.025;
 
     KickBehavior();
     explicit KickBehavior(BehaviorFactory* factory);

@@ -5,7 +5,8 @@ namespace behavior {
 namespace kick_behavior {
 
 // The agent sees the ball 0.16 m ahead and 0.045 m to its left, where the
-// motion strikes, with the clearance that keeps the last steps off the ball.
+// motion strikes (a still ball 0.13-0.19 m ahead goes 2.7-4 m), with the
+// clearance that keeps the last steps off the ball.
 // (The walk stands with the torso 0.03 m ahead of the ankles; the kick's first
 // step brings it over them, so the ball is then about 0.19 m ahead.) It faces
 // 0.26 rad left of the target: the kicked ball runs about that much to the
