@@ -7,7 +7,7 @@
 namespace control {
 
 ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType)
-    : smoothing(true), smoother(), walkParams(walking::OmnidirectionalWalkZMPParams::normalParams),
+    : robotType(static_cast<int>(robotType)), smoothing(true), smoother(), walkParams(walking::OmnidirectionalWalkZMPParams::normalParams),
       perception(nullptr), kickParams(kick::KickZMPParams::getDefaultKickZMPParams()),
       robot(walking::RobotPhysicalParameters::getNaoPhysicalParameters(static_cast<int>(robotType))),
       walkInverseKinematics(std::make_unique<walking::InverseKinematics>(robot)),
@@ -120,6 +120,11 @@ walking::OmnidirectionalWalkZMP& ControlStateMachine::getWalkEngine() {
 
 kick::KickZMP& ControlStateMachine::getKickEngine() {
     return *kickEngine;
+}
+
+std::string ControlStateMachine::keyframePageFor(const std::string& name) const {
+    const std::string own = name + "Type" + std::to_string(robotType);
+    return keyframePlayer.hasPage(own) ? own : name;
 }
 
 keyframe::KeyframePlayer& ControlStateMachine::getKeyframePlayer() {

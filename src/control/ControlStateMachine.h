@@ -2,6 +2,7 @@
 #define CONTROL_CONTROL_STATE_MACHINE_H
 
 #include <memory>
+#include <string>
 
 #include <boost/statechart/state_machine.hpp>
 
@@ -96,6 +97,10 @@ public:
     walking::OmnidirectionalWalkZMP& getWalkEngine();
     kick::KickZMP& getKickEngine();
     keyframe::KeyframePlayer& getKeyframePlayer();
+    // The keyframe page this body type plays for a requested name: a loaded page
+    // named name + "Type" + the body type (e.g. "standUpFromFrontType4") takes the
+    // place of the common one, for motions whose timing differs between the bodies.
+    std::string keyframePageFor(const std::string& name) const;
 
     // Reads the "stateMachine" node: "walk" goes to the walk engine, "kick" to the
     // kick engine, "keyframe" to the keyframe player; other children are skipped.
@@ -103,6 +108,7 @@ public:
     void setParameter(korvane_lib::utils::patterns::Parameter<Content, Key>& parameter);
 
 private:
+    int robotType;
     bool smoothing;
     MovementSwitchSmoother smoother;
     walking::OmnidirectionalWalkZMPParams walkParams;

@@ -28,7 +28,8 @@ void KeyframeMovementState::control(perception::Perception& perception) {
     if (firstCycle) {
         firstCycle = false;
         keyframeRequest = std::dynamic_pointer_cast<KeyframeRequest>(machine.getCurrentRequest());
-        const std::string name = keyframeRequest ? keyframeRequest->getName() : std::string();
+        const std::string requested = keyframeRequest ? keyframeRequest->getName() : std::string();
+        const std::string name = machine.keyframePageFor(requested);
         if (!keyframeRequest || !player.hasPage(name)) {
             keyframeRequest.reset();
             if (reportedMissingPages().insert(name).second)

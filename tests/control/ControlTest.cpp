@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,45 @@ TEST_F(StateMachine, KeyframeRunsToItsEndIgnoringRequestsThenReturnsToIdleWithIt
     // The idle state keeps the output.
     EXPECT_NEAR(machine->getJointsOutput().leftKneePitch, 1.0, 1e-9);
     EXPECT_EQ(out.text(), ""); // keyframes and walks print nothing
+}
+
+// A page named after the requested one plus "Type" and the body type is played
+// instead of it on that body type only; the request keeps its common name.
+TEST(StateMachineBodyType, OwnPageOfTheBodyTypeReplacesTheCommonOne) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {KEYFRAMES[0][0], KEYFRAMES[0][1]},
+        {"shortType4.json", R"({"name": "shortType4", "speedRate": 1, "interpolator": "linear",
+                              "steps": [{"leftKneePitch": 0.2, "delta": 0.1}, {"leftKneePitch": 0.4, "delta": 0.1}]})"}};
+    for (int type : {0, 2, 4}) {
+        ControlStateMachine machine(static_cast<representations::RobotType::ROBOT_TYPE>(type));
+        machine.getKeyframePlayer().setParameter(*control_test::keyframeBranch(files));
+        machine.initiate();
+        EXPECT_EQ(machine.keyframePageFor("short"), type == 4 ? "shortType4" : "short");
+        EXPECT_EQ(machine.keyframePageFor("noSuchMotion"), "noSuchMotion");
+        perception::Perception perception;
+        NaoJoints measured;
+        double time = 10.0;
+        double played = -1.0;
+        bool playing = false;
+        for (int cycles = 0; cycles < 20; ++cycles) {
+            // The request once, then none: the page runs to its end and the machine rests.
+            std::shared_ptr<control::MovementRequest> request;
+            if (cycles == 0)
+                request = std::make_shared<control::KeyframeRequest>("short", false);
+            time += 0.02;
+            control_test::perceive(perception, time, measured);
+            machine.setMovementRequest(request);
+            machine.process_event(control::SetMovementEvent(request));
+            machine.control(perception);
+            // The cycle that ends the page leaves its last step as the output.
+            if (playing && machine.state_cast<const control::IdleState*>() != nullptr && played < 0.0)
+                played = machine.getJointsOutput().leftKneePitch;
+            playing = machine.state_cast<const control::KeyframeMovementState*>() != nullptr;
+            measured = machine.getJointsOutput() * NaoJoints::getNaoDirectionsFixing();
+        }
+        EXPECT_NE(machine.state_cast<const control::IdleState*>(), nullptr) << type;
+        EXPECT_NEAR(played, type == 4 ? 0.4 : 1.0, 1e-9) << type; // the last output of the page played
+    }
 }
 
 TEST_F(StateMachine, UnknownKeyframeIsReportedOnceAndIgnored) {

@@ -79,6 +79,7 @@ TEST(KeyframeFiles, EveryRequestedMotionLoadsWithinTheJointLimits) {
         KeyframeType::KICK_RIGHT_LEG,     KeyframeType::INIT,                KeyframeType::TEST,
         KeyframeType::FALL_BACK,          KeyframeType::FALL_FRONT,          KeyframeType::FALL_RIGHT_SIDE,
         "fastLongKickLeftLeg",            "kick20mLeftLeg",                  "kick5m",
+        "standUpFromFrontType4",
     };
     for (const std::string& name : requested)
         EXPECT_TRUE(manager.hasPage(name)) << name;
@@ -114,7 +115,7 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
     manager.setParameter(*branch);
     const NaoJoints stand = standingPose();
     for (const std::string& name : {KeyframeType::STAND_UP_FROM_BACK, KeyframeType::STAND_UP_FROM_FRONT,
-                                    KeyframeType::INIT}) {
+                                    std::string("standUpFromFrontType4"), KeyframeType::INIT}) {
         auto page = manager.getPage(name);
         const NaoJoints& last = page->getSteps().back()->getJoints();
         for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
