@@ -66,7 +66,9 @@ void enterAgentWorkingDirectory() {
         throw std::runtime_error("cannot enter " + folder);
 }
 
-void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNumber) {
+constexpr std::size_t EVICTION_BYTES = 16u << 20;
+
+void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNumber, bool coldCaches = false) {
     std::vector<std::string> messages = load(fixture);
     if (messages.empty()) {
         state.SkipWithError("no fixture messages found");
@@ -74,7 +76,8 @@ void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNu
     }
     enterAgentWorkingDirectory();
 
-    // Start-up in the agent's order, minus the connection.
+    // Start-up in the agent's order, minus the connection (the files the
+    // game needs are read before it).
     perception::Perception perception;
     decision_making::DecisionMakingImpl decisionMaking;
     action::ActionImpl action;
@@ -86,6 +89,7 @@ void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNu
     control::ControlImpl control(robotType);
     control.setParameter(root->getChild("control"));
     modeling::Modeling modeling(agentNumber, "Korvane");
+    decision_making::DecisionMakingImpl::readFiles();
     action.create(robotType);
     communication.sendMessage(action.getServerMessage());
     communication.receiveMessage();
@@ -107,7 +111,18 @@ void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNu
         communication.sendMessage(action.getServerMessage());
     }
 
+    // On the server the agent waits 20 ms for each message while other
+    // processes run, and its cycle starts with cold caches; a cold run writes
+    // a buffer larger than the core's caches before each cycle (not timed).
+    std::vector<char> evict(coldCaches ? EVICTION_BYTES : 0);
     for (auto _ : state) {
+        if (coldCaches) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < evict.size(); i += 64)
+                ++evict[i];
+            benchmark::ClobberMemory();
+            state.ResumeTiming();
+        }
         communication.receiveMessage();
         perception.perceive(communication);
         modeling.model(perception, control);
@@ -128,5 +143,13 @@ BENCHMARK_CAPTURE(wholeCycle, goalie_kickoff_playon, std::string("a_single_type0
 BENCHMARK_CAPTURE(wholeCycle, defender_team_talk, std::string("b_team_say_u2.txt"), 2);
 BENCHMARK_CAPTURE(wholeCycle, attacker_opponent, std::string("c_opponent_left.txt"), 10);
 BENCHMARK_CAPTURE(wholeCycle, goalie_play_modes, std::string("e_playmodes.txt"), 1);
+// In play with the whole team on the field (real time, no sync): the
+// goalkeeper and a midfielder see and hear up to ten team-mates.
+BENCHMARK_CAPTURE(wholeCycle, goalie_team_of_eleven, std::string("i_team11_u1.txt"), 1);
+BENCHMARK_CAPTURE(wholeCycle, midfielder_team_of_eleven, std::string("i_team11_u6.txt"), 6);
+// The same with caches emptied before every cycle, as after the wait for a
+// server message on a busy machine (compare these with field figures).
+BENCHMARK_CAPTURE(wholeCycle, goalie_team_of_eleven_cold, std::string("i_team11_u1.txt"), 1, true);
+BENCHMARK_CAPTURE(wholeCycle, midfielder_team_of_eleven_cold, std::string("i_team11_u6.txt"), 6, true);
 
 BENCHMARK_MAIN();
