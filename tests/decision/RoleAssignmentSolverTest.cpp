@@ -11,10 +11,12 @@
 #include "decision_making/positioning/role_assignment/Bit64Operator.h"
 #include "decision_making/positioning/role_assignment/HungarianAlg.h"
 #include "decision_making/positioning/role_assignment/SCRAMByMMDR.h"
+#include "decision_making/positioning/role_assignment/WideInteger.h"
 
 using decision_making::positioning::role_assignment::Bit64Operator;
 using decision_making::positioning::role_assignment::HungarianAlg;
 using decision_making::positioning::role_assignment::SCRAMByMMDR;
+using decision_making::positioning::role_assignment::WideInteger;
 
 namespace {
 
@@ -276,6 +278,59 @@ TEST(SCRAMByMMDR, DegenerateInputsStillGiveAPermutation) {
         expectPermutation(result, 2);
         EXPECT_EQ(result[0].second.second, 1);
     }
+}
+
+// The matching computes in two's complement; every step must give the
+// number the sign-magnitude operations give, across word boundaries and signs.
+TEST(WideInteger, AgreesWithBit64Operator) {
+    std::mt19937 generator(7u);
+    std::uniform_int_distribution<int> exponent(-255, 255);
+    for (int trial = 0; trial < 2000; ++trial) {
+        Number a;
+        Number b;
+        Bit64Operator::setZero(a);
+        Bit64Operator::setZero(b);
+        WideInteger wideA = WideInteger::zero();
+        WideInteger wideB = WideInteger::zero();
+        // Sums of a few powers of two up to 2^254 stay below 2^256 in magnitude.
+        for (int step = 0; step < 4; ++step) {
+            const std::int64_t k = exponent(generator) / 2 + (trial % 2 == 0 ? 0 : 126);
+            Number power;
+            Bit64Operator::setBit(power, k);
+            const WideInteger widePower = WideInteger::powerOfTwo(k);
+            if ((trial + step) % 3 == 0) {
+                Bit64Operator::subtractValue(a, power);
+                wideA.subtract(widePower);
+            } else {
+                Bit64Operator::addValue(a, power);
+                wideA.add(widePower);
+            }
+            Bit64Operator::assignValue(b, power);
+            wideB = widePower;
+            ASSERT_EQ(Bit64Operator::isZero(a), wideA.isZero()) << trial << " " << step;
+            ASSERT_EQ(Bit64Operator::isLessThan(a, b), wideA.isLessThan(wideB)) << trial << " " << step;
+            ASSERT_EQ(Bit64Operator::isLessThan(b, a), wideB.isLessThan(wideA)) << trial << " " << step;
+            // Same magnitude words and sign.
+            WideInteger magnitude = wideA;
+            if (magnitude.isNegative()) {
+                magnitude.negate();
+            }
+            for (int w = 0; w < Bit64Operator::MAGNITUDE_WORDS; ++w) {
+                ASSERT_EQ(a[Bit64Operator::MAGNITUDE_WORDS - 1 - w], magnitude.word[w]) << trial << " " << step;
+            }
+            ASSERT_EQ(a[Bit64Operator::SIGN_WORD] != 0, wideA.isNegative()) << trial << " " << step;
+        }
+    }
+    Number max;
+    Bit64Operator::setMax(max);
+    const WideInteger largest = WideInteger::largest();
+    for (int w = 0; w < Bit64Operator::MAGNITUDE_WORDS; ++w) {
+        EXPECT_EQ(max[w], largest.word[Bit64Operator::MAGNITUDE_WORDS - 1 - w]);
+    }
+    EXPECT_FALSE(largest.isNegative());
+    WideInteger cut = WideInteger::powerOfTwo(std::numeric_limits<std::int64_t>::min());
+    cut.negate();
+    EXPECT_EQ(cut.word[3], 1UL << 63);  // cut to 2^255, negative
 }
 
 TEST(HungarianAlg, SizeOutsideTheTableIsBounded) {

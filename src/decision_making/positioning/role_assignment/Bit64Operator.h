@@ -16,6 +16,8 @@ namespace role_assignment {
  * most significant), word 4 the sign (0 zero or positive, 1 negative). Zero is
  * always written with sign 0. Magnitudes wrap modulo 2^256; the solver stays
  * far below that bound. The first argument of an operation is the one written.
+ * (The matching itself now computes in WideInteger, the same numbers in two's
+ * complement.)
  */
 class Bit64Operator {
 public:

@@ -4,16 +4,8 @@ namespace decision_making {
 namespace positioning {
 namespace role_assignment {
 
-void HungarianAlg::weight(Number& w, int row, int column) const {
-    Bit64Operator::setBit(w, weightExponent[row][column]);
-}
-
 void HungarianAlg::reducedCost(Number& r, int row, int column) const {
-    Number w;
-    weight(w, row, column);
-    Bit64Operator::assignValue(r, rowLabel[row]);
-    Bit64Operator::addValue(r, columnLabel[column]);
-    Bit64Operator::subtractValue(r, w);
+    Number::sumMinus(r, rowLabel[row], columnLabel[column], weights[row][column]);
 }
 
 void HungarianAlg::hungarianLarge() {
@@ -40,39 +32,37 @@ void HungarianAlg::hungarianLarge() {
 }
 
 void HungarianAlg::initLabelsLarge() {
-    Number w;
     for (int x = 0; x < n; ++x) {
-        Bit64Operator::setZero(rowLabel[x]);
+        rowLabel[x] = Number::zero();
         for (int y = 0; y < n; ++y) {
-            weight(w, x, y);
-            if (Bit64Operator::isLessThan(rowLabel[x], w)) {
-                Bit64Operator::assignValue(rowLabel[x], w);
+            weights[x][y] = Number::powerOfTwo(weightExponent[x][y]);
+            if (rowLabel[x].isLessThan(weights[x][y])) {
+                rowLabel[x] = weights[x][y];
             }
         }
     }
     for (int y = 0; y < n; ++y) {
-        Bit64Operator::setZero(columnLabel[y]);
+        columnLabel[y] = Number::zero();
     }
 }
 
 void HungarianAlg::updateLabelsLarge() {
-    Number delta;
-    Bit64Operator::setMax(delta);
+    Number delta = Number::largest();
     for (int y = 0; y < n; ++y) {
-        if (!columnInTree[y] && Bit64Operator::isLessThan(slack[y], delta)) {
-            Bit64Operator::assignValue(delta, slack[y]);
+        if (!columnInTree[y] && slack[y].isLessThan(delta)) {
+            delta = slack[y];
         }
     }
     for (int x = 0; x < n; ++x) {
         if (rowInTree[x]) {
-            Bit64Operator::subtractValue(rowLabel[x], delta);
+            rowLabel[x].subtract(delta);
         }
     }
     for (int y = 0; y < n; ++y) {
         if (columnInTree[y]) {
-            Bit64Operator::addValue(columnLabel[y], delta);
+            columnLabel[y].add(delta);
         } else {
-            Bit64Operator::subtractValue(slack[y], delta);
+            slack[y].subtract(delta);
         }
     }
 }
@@ -83,8 +73,8 @@ void HungarianAlg::addToTreeLarge(int row, int parent) {
     Number r;
     for (int y = 0; y < n; ++y) {
         reducedCost(r, row, y);
-        if (Bit64Operator::isLessThan(r, slack[y])) {
-            Bit64Operator::assignValue(slack[y], r);
+        if (r.isLessThan(slack[y])) {
+            slack[y] = r;
             slackRow[y] = row;
         }
     }
@@ -133,7 +123,7 @@ bool HungarianAlg::augmentLarge() {
                     continue;
                 }
                 reducedCost(r, x, y);
-                if (!Bit64Operator::isZero(r)) {
+                if (!r.isZero()) {
                     continue;
                 }
                 if (matchedRow[y] == -1) {
@@ -155,7 +145,7 @@ bool HungarianAlg::augmentLarge() {
         write = 0;
         read = 0;
         for (int y = 0; y < n; ++y) {
-            if (columnInTree[y] || !Bit64Operator::isZero(slack[y])) {
+            if (columnInTree[y] || !slack[y].isZero()) {
                 continue;
             }
             if (matchedRow[y] == -1) {

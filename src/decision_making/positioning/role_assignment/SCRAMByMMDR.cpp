@@ -50,18 +50,18 @@ std::vector<SCRAMByMMDR::Assignment> SCRAMByMMDR::mmdrSolve() {
         return result;
     }
 
-    std::vector<std::vector<double>> distance(n, std::vector<double>(n, 0.0));
-    std::vector<RankedCost> costs;
-    costs.reserve(static_cast<std::size_t>(n * n));
+    double distance[MAX_SIZE][MAX_SIZE];
+    RankedCost costs[MAX_SIZE * MAX_SIZE];
+    int count = 0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const double d = std::hypot(agents[i].first - places[j].first, agents[i].second - places[j].second);
             distance[i][j] = d;
             const double cost = d > thresholds[j] ? d + penalties[j] : d;
-            costs.push_back(RankedCost{sortableCost(cost), i, j});
+            costs[count++] = RankedCost{sortableCost(cost), i, j};
         }
     }
-    std::sort(costs.begin(), costs.end(), [](const RankedCost& a, const RankedCost& b) {
+    std::sort(costs, costs + count, [](const RankedCost& a, const RankedCost& b) {
         if (a.cost != b.cost) {
             return a.cost < b.cost;
         }
@@ -75,7 +75,7 @@ std::vector<SCRAMByMMDR::Assignment> SCRAMByMMDR::mmdrSolve() {
     hungarian.n = n;
     std::int64_t rank = 0;
     double rankCost = costs[0].cost;
-    for (std::size_t k = 0; k < costs.size(); ++k) {
+    for (int k = 0; k < count; ++k) {
         if (k == 0 || costs[k].cost != rankCost) {
             rank = static_cast<std::int64_t>(k);
             rankCost = costs[k].cost;
