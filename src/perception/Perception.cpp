@@ -9,14 +9,13 @@
 
 namespace perception {
 
-Perception::Perception() : parser(), agentPerception(), perceptorFactory() {}
+Perception::Perception() : parser(), messageTree(), agentPerception(), perceptorFactory() {}
 
 Perception::~Perception() = default;
 
 void Perception::perceive(communication::Communication& communication) {
-    const std::unique_ptr<utils::parser::ParserTreeNode> root(
-        parser.parseMessage(communication.getCurrentMessage()));
-    perceptorFactory.update(*root);
+    parser.parseMessage(communication.getCurrentMessage(), messageTree);
+    perceptorFactory.update(messageTree);
     agentPerception.update(perceptorFactory.getPerceptors());
     // The server names the side once; when the link dropped that message
     // as stale, the side still comes from it.

@@ -4,6 +4,7 @@
 #include "perception/AgentPerception.h"
 #include "perception/PerceptorFactory.h"
 #include "utils/parser/Parser.h"
+#include "utils/parser/ParserTreeNode.h"
 
 namespace communication {
 class Communication;
@@ -27,6 +28,8 @@ public:
 
 private:
     utils::parser::Parser parser;
+    // The current message's tree; each message is read into it again.
+    utils::parser::ParserTreeNode messageTree;
     AgentPerception agentPerception;
     PerceptorFactory perceptorFactory;
 };

@@ -149,6 +149,32 @@ TEST(Parser, ParserIsReusableAcrossMessages) {
     EXPECT_TRUE(levelsConsistent(*second));
 }
 
+// Reading message after message into one tree gives, each time, the tree a
+// fresh parse gives: nothing of an earlier, larger or deeper message is left.
+TEST(Parser, TreeReadAgainMatchesFreshTree) {
+    const std::string deep(Parser::MAX_DEPTH + 5, '(');
+    const std::vector<std::string> messages = {
+        "(time (now 46.20))(GS (t 0.00) (pm BeforeKickOff))(HJ (n hj1) (ax -0.00))",
+        "(A)",
+        "(See (P (team Korvane) (id 11) (head (pol 7.44 -38.66 3.37)) (rlowerarm (pol 7.56 -38.03 2.68))))",
+        "(A (b (c",
+        deep + "x",
+        "",
+        "(hear Korvane 13.50 -11.05 bBRMJYOARxkKYKVIk) text after",
+        "(time (now 46.20))(GS (t 0.00) (pm BeforeKickOff))(HJ (n hj1) (ax -0.00))",
+    };
+    Parser parser;
+    ParserTreeNode root;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& message : messages) {
+            parser.parseMessage(message, root);
+            EXPECT_EQ(shape(root), shape(*parse(message))) << message;
+            EXPECT_EQ(root.level, 0);
+            EXPECT_TRUE(levelsConsistent(root)) << message;
+        }
+    }
+}
+
 TEST(Parser, RebuiltTexts) {
     const std::string message = "(time (now 46.20))(GS (t 0.00) (pm BeforeKickOff))";
     auto root = parse(message);

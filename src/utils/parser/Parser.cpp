@@ -3,11 +3,22 @@
 namespace utils {
 namespace parser {
 
-Parser::Parser() : depth(0) {}
+Parser::Parser() : depth(0) {
+    // Recycling never allocates, so it cannot fail half-way.
+    spareNodes.reserve(MAX_SPARE_NODES);
+}
 
 ParserTreeNode* Parser::parseMessage(const std::string& message) {
+    std::unique_ptr<ParserTreeNode> root(new ParserTreeNode());
+    parseMessage(message, *root);
+    return root.release();
+}
+
+void Parser::parseMessage(const std::string& message, ParserTreeNode& root) {
+    recycleChildren(root);
+    root.text.clear();
+    root.level = 0;
     depth = 0;
-    ParserTreeNode* root = new ParserTreeNode();
     const int length = static_cast<int>(message.size());
     int position = 0;
     while (position < length) {
@@ -15,13 +26,38 @@ ParserTreeNode* Parser::parseMessage(const std::string& message) {
         // expression and leaves nothing in the tree.
         if (message.find('(', static_cast<std::string::size_type>(position)) == std::string::npos)
             break;
-        ParserTreeNode* node = new ParserTreeNode();
-        root->children.push_back(node);
+        ParserTreeNode* node = newNode();
+        root.children.push_back(node);
         ++depth;
         node->level = depth;
         position = parseMessage(node, message, position);
     }
-    return root;
+}
+
+ParserTreeNode* Parser::newNode() {
+    if (spareNodes.empty())
+        return new ParserTreeNode();
+    ParserTreeNode* node = spareNodes.back().release();
+    spareNodes.pop_back();
+    return node;
+}
+
+void Parser::recycleChildren(ParserTreeNode& node) {
+    for (ParserTreeNode* child : node.children) {
+        std::unique_ptr<ParserTreeNode> owned(child);
+        recycleChildren(*child);
+        if (spareNodes.size() >= MAX_SPARE_NODES)
+            continue; // deleted here
+        if (child->text.capacity() > MAX_SPARE_TEXT)
+            std::string().swap(child->text);
+        else
+            child->text.clear();
+        if (child->children.capacity() > MAX_SPARE_CHILDREN)
+            std::vector<ParserTreeNode*>().swap(child->children);
+        child->level = 0;
+        spareNodes.push_back(std::move(owned));
+    }
+    node.children.clear();
 }
 
 int Parser::parseMessage(ParserTreeNode* node, const std::string& message, int position) {
@@ -43,7 +79,7 @@ int Parser::parseMessage(ParserTreeNode* node, const std::string& message, int p
                 continue;
             }
             ++depth;
-            ParserTreeNode* child = new ParserTreeNode();
+            ParserTreeNode* child = newNode();
             child->level = depth;
             node->children.push_back(child);
             position = parseMessage(child, message, position);

@@ -1,7 +1,9 @@
 #ifndef UTILS_PARSER_PARSER_H
 #define UTILS_PARSER_PARSER_H
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "utils/parser/ParserTreeNode.h"
 
@@ -24,6 +26,13 @@ public:
     // Parses the whole message; the caller owns the returned tree.
     ParserTreeNode* parseMessage(const std::string& message);
 
+    // Parses the whole message into root (the same tree as above), after
+    // emptying root. The nodes root held are used again, with the storage of
+    // their texts and child lists, so that a parser reading message after
+    // message into the same root allocates only for a message larger than
+    // those before it.
+    void parseMessage(const std::string& message, ParserTreeNode& root);
+
     // Reads the expression that begins at the first opening parenthesis at or
     // after position into node; returns the position just after its closing
     // parenthesis (the message length plus one when the message ended first).
@@ -34,7 +43,20 @@ private:
     // returns the position after its closing parenthesis.
     static int skipExpression(const std::string& message, int position);
 
+    // A node for the tree being read: a spare one if there is one.
+    ParserTreeNode* newNode();
+    // Empties node, keeping its children as spares (up to MAX_SPARE_NODES,
+    // each with at most MAX_SPARE_TEXT characters and MAX_SPARE_CHILDREN
+    // child places of storage, so that hostile messages cannot make the
+    // spares hold much memory).
+    void recycleChildren(ParserTreeNode& node);
+
+    static constexpr std::size_t MAX_SPARE_NODES = 2048;
+    static constexpr std::size_t MAX_SPARE_TEXT = 64;
+    static constexpr std::size_t MAX_SPARE_CHILDREN = 64;
+
     int depth;
+    std::vector<std::unique_ptr<ParserTreeNode>> spareNodes;
 };
 
 } // namespace parser
