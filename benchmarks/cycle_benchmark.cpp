@@ -48,6 +48,11 @@ public:
         next = (next + 1) % messages.size();
         return message;
     }
+    // As the agent's link: into the storage of the last message.
+    void receiveMessageInto(std::string& message) override {
+        message.assign(messages[next]);
+        next = (next + 1) % messages.size();
+    }
     void sendMessage(const std::string& message) override { sentBytes += message.size(); }
     bool connectionClosed() override { return false; }
 

@@ -27,7 +27,7 @@ void ActionImpl::act(decision_making::DecisionMaking& decisionMaking, control::C
     if (beam)
         effectorFactory.addBeamEffector(*beam);
     effectorFactory.addJointsEffectors(control.getJointsCommands());
-    serverMessage = effectorFactory.toString();
+    effectorFactory.writeTo(serverMessage);
 }
 
 std::string& ActionImpl::getServerMessage() {

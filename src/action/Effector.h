@@ -10,6 +10,8 @@ class Effector {
 public:
     virtual ~Effector() = default;
     virtual std::string toString() = 0;
+    /** Appends the text of toString() to text. */
+    virtual void appendTo(std::string& text) { text += toString(); }
 };
 
 } // namespace action

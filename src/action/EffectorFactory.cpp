@@ -48,16 +48,24 @@ void EffectorFactory::addBeamEffector(const korvane_lib::math::Pose2D& pose) {
 }
 
 void EffectorFactory::addJointsEffectors(representations::NaoJoints& joints) {
-    for (const auto& joint : joints.getAsMap())
-        effectors.push_back(new HingeJointEffector(effectorNames.at(joint.first), joint.second));
+    // Joint index order, the order of the joint map.
+    for (int i = 0; i < representations::NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        const auto joint = static_cast<representations::NaoJoints::HINGE_JOINTS>(i);
+        effectors.push_back(new HingeJointEffector(effectorNames.at(joint), joints.getValue(joint)));
+    }
 }
 
 std::string EffectorFactory::toString() {
     std::string text;
-    for (Effector* effector : effectors)
-        text += effector->toString();
-    text += SynchronizeEffector().toString();
+    writeTo(text);
     return text;
+}
+
+void EffectorFactory::writeTo(std::string& text) {
+    text.clear();
+    for (Effector* effector : effectors)
+        effector->appendTo(text);
+    text += SynchronizeEffector().toString();
 }
 
 } // namespace action

@@ -30,6 +30,8 @@ public:
     void addJointsEffectors(representations::NaoJoints& joints);
 
     std::string toString();
+    /** Writes the text of toString() into text, reusing its storage. */
+    void writeTo(std::string& text);
 
 private:
     std::list<Effector*> effectors;

@@ -7,7 +7,17 @@ namespace action {
 HingeJointEffector::HingeJointEffector(const std::string& effectorName, double speed) : effectorName(effectorName), speed(speed) {}
 
 std::string HingeJointEffector::toString() {
-    return "(" + effectorName + " " + formatNumber(speed) + ")";
+    std::string text;
+    appendTo(text);
+    return text;
+}
+
+void HingeJointEffector::appendTo(std::string& text) {
+    text += '(';
+    text += effectorName;
+    text += ' ';
+    appendNumber(text, speed);
+    text += ')';
 }
 
 } // namespace action

@@ -14,6 +14,7 @@ public:
     ~HingeJointEffector() override = default;
 
     std::string toString() override;
+    void appendTo(std::string& text) override;
 
 private:
     std::string effectorName;

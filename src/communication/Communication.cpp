@@ -19,10 +19,10 @@ void Communication::closeConnection() {
 }
 
 void Communication::receiveMessage() {
-    currentMessage = serverSocket->receiveMessage();
+    serverSocket->receiveMessageInto(currentMessage);
 }
 
-void Communication::sendMessage(std::string message) {
+void Communication::sendMessage(const std::string& message) {
     if (serverSocket->connectionClosed())
         return;
     serverSocket->sendMessage(message);

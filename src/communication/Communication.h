@@ -22,7 +22,7 @@ public:
     bool establishConnection();
     void closeConnection();
     void receiveMessage();
-    void sendMessage(std::string message);
+    void sendMessage(const std::string& message);
 
     std::string& getCurrentMessage();
     // The side named in a message that the link dropped as stale (see

@@ -17,6 +17,9 @@ public:
     // Blocks until a whole message has arrived and returns the newest one;
     // an empty text (and the link closed) when the stream failed or ended.
     virtual std::string receiveMessage() = 0;
+    // The same, written into message; a link that can reuses the storage
+    // message already has.
+    virtual void receiveMessageInto(std::string& message) { message = receiveMessage(); }
     virtual void sendMessage(const std::string& message) = 0;
     virtual bool connectionClosed() = 0;
     // "left" or "right" once a message that was dropped as stale named the

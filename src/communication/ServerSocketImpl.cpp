@@ -101,14 +101,22 @@ bool ServerSocketImpl::moreDataWaiting() {
 }
 
 std::string ServerSocketImpl::receiveMessage() {
+    std::string message;
+    receiveMessageInto(message);
+    return message;
+}
+
+void ServerSocketImpl::receiveMessageInto(std::string& message) {
     if (closed || socketDescriptor < 0) {
         closed = true;
-        return std::string();
+        message.clear();
+        return;
     }
     for (;;) {
         if (!readFully(receiveBuffer, 4)) {
             closed = true;
-            return std::string();
+            message.clear();
+            return;
         }
         const std::uint32_t length = (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[0])) << 24) |
                                      (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[1])) << 16) |
@@ -121,13 +129,15 @@ std::string ServerSocketImpl::receiveMessage() {
                       << MAX_MESSAGE_SIZE << ")" << std::endl;
             if (!skipBytes(length)) {
                 closed = true;
-                return std::string();
+                message.clear();
+                return;
             }
             continue;
         }
         if (!readFully(receiveBuffer, length)) {
             closed = true;
-            return std::string();
+            message.clear();
+            return;
         }
         // Another message has at least begun to arrive: this one is stale.
         if (moreDataWaiting()) {
@@ -136,7 +146,8 @@ std::string ServerSocketImpl::receiveMessage() {
                 skippedSide = side;
             continue;
         }
-        return std::string(receiveBuffer, length);
+        message.assign(receiveBuffer, length);
+        return;
     }
 }
 

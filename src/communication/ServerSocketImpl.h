@@ -35,6 +35,7 @@ public:
     bool establishConnection() override;
     void closeConnection() override;
     std::string receiveMessage() override;
+    void receiveMessageInto(std::string& message) override;
     void sendMessage(const std::string& message) override;
     bool connectionClosed() override;
     std::string getSideNamedInSkippedMessage() const override;
