@@ -98,10 +98,13 @@ void Localizer::updateEstimate() {
     double sumCos = 0.0;
     for (const Particle& particle : particles) {
         const Pose2D& pose = particle.getPose();
+        double c;
+        double s;
+        particle.headingCosSin(c, s);
         sumX += pose.translation.x;
         sumY += pose.translation.y;
-        sumSin += std::sin(pose.psi);
-        sumCos += std::cos(pose.psi);
+        sumSin += s;
+        sumCos += c;
     }
     const double n = numberOfParticles;
     poseEstimate = Pose2D(std::atan2(sumSin / n, sumCos / n), sumX / n, sumY / n);

@@ -211,8 +211,9 @@ double ObservationModel::calculateObservationLogProbabilityFromLines(const Parti
     const int observed = usableLines(observedLines);
     const std::size_t possible = possibleActualLines.size();
     const Pose2D& pose = particle.getPose();
-    const double cosHeading = std::cos(pose.psi);
-    const double sinHeading = std::sin(pose.psi);
+    double cosHeading;
+    double sinHeading;
+    particle.headingCosSin(cosHeading, sinHeading);
     double sum = 0.0;
     for (int j = 0; j < observed; ++j) {
         double best = IMPOSSIBLE;

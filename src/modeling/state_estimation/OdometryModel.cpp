@@ -24,8 +24,9 @@ void OdometryModel::propagate(Particle* particles, int count, const Pose2D& odom
     const double sY = yGain * odometry.translation.y;
     for (int i = 0; i < count; ++i) {
         const Pose2D& pose = particles[i].getPose();
-        const double c = std::cos(pose.psi);
-        const double s = std::sin(pose.psi);
+        double c;
+        double s;
+        particles[i].headingCosSin(c, s);
         // The displacement is turned by the heading before this cycle's turn.
         const double x = pose.translation.x + sX * c - sY * s + xNoise();
         const double y = pose.translation.y + sX * s + sY * c + yNoise();

@@ -23,9 +23,21 @@ public:
     void setPose(const korvane_lib::math::Pose2D& pose);
     void setWeight(double weight);
 
+    /**
+     * std::cos and std::sin of the heading. They are kept with the heading
+     * they belong to and computed again only for another heading, so the
+     * estimate after a move and the next move share one computation.
+     */
+    void headingCosSin(double& c, double& s) const;
+
 private:
     korvane_lib::math::Pose2D pose;
     double weight;
+    // The heading cosHeading and sinHeading belong to; NaN (never equal)
+    // until the first computation.
+    mutable double trigHeading;
+    mutable double cosHeading;
+    mutable double sinHeading;
 };
 
 }  // namespace state_estimation
