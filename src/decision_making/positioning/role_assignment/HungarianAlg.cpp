@@ -1,11 +1,17 @@
 #include "decision_making/positioning/role_assignment/HungarianAlg.h"
 
+#include <type_traits>
+
 namespace decision_making {
 namespace positioning {
 namespace role_assignment {
 
-void HungarianAlg::reducedCost(Number& r, int row, int column) const {
-    Number::sumMinus(r, rowLabel[row], columnLabel[column], weights[row][column]);
+template <typename Number>
+void HungarianAlg::reducedCost(Labels<Number>& labels, Number& r, int row, int column) {
+    r = labels.rowLabel[row];
+    const bool sumOverflow = r.add(labels.columnLabel[column]);
+    const bool differenceOverflow = r.subtract(labels.weights[row][column]);
+    labels.overflow = labels.overflow || sumOverflow || differenceOverflow;
 }
 
 void HungarianAlg::hungarianLarge() {
@@ -15,72 +21,129 @@ void HungarianAlg::hungarianLarge() {
     if (n > MAX_SIZE) {
         n = MAX_SIZE;
     }
+    if (exponentsFitNarrow()) {
+        solve(narrowLabels);
+        if (!narrowLabels.overflow) {
+            completeMatching();
+            return;
+        }
+    }
+    solve(wideLabels);
+    completeMatching();
+}
+
+template <typename Number>
+void HungarianAlg::solve(Labels<Number>& labels) {
     for (int i = 0; i < MAX_SIZE; ++i) {
         matchedColumn[i] = -1;
         matchedRow[i] = -1;
     }
     matchedCount = 0;
-    initLabelsLarge();
+    initLabels(labels);
     // Every augmentation matches one more row, so n + 1 calls always suffice;
     // the bound only guards against a broken invariant.
     for (int step = 0; step <= n; ++step) {
-        if (augmentLarge()) {
+        if (augment(labels) || labels.overflow) {
             break;
         }
     }
-    completeMatching();
 }
 
 void HungarianAlg::initLabelsLarge() {
-    for (int x = 0; x < n; ++x) {
-        rowLabel[x] = Number::zero();
-        for (int y = 0; y < n; ++y) {
-            weights[x][y] = Number::powerOfTwo(weightExponent[x][y]);
-            if (rowLabel[x].isLessThan(weights[x][y])) {
-                rowLabel[x] = weights[x][y];
-            }
-        }
-    }
-    for (int y = 0; y < n; ++y) {
-        columnLabel[y] = Number::zero();
+    if (exponentsFitNarrow()) {
+        initLabels(narrowLabels);
+    } else {
+        initLabels(wideLabels);
     }
 }
 
 void HungarianAlg::updateLabelsLarge() {
-    Number delta = Number::largest();
-    for (int y = 0; y < n; ++y) {
-        if (!columnInTree[y] && slack[y].isLessThan(delta)) {
-            delta = slack[y];
-        }
-    }
-    for (int x = 0; x < n; ++x) {
-        if (rowInTree[x]) {
-            rowLabel[x].subtract(delta);
-        }
-    }
-    for (int y = 0; y < n; ++y) {
-        if (columnInTree[y]) {
-            columnLabel[y].add(delta);
-        } else {
-            slack[y].subtract(delta);
-        }
+    if (narrow) {
+        updateLabels(narrowLabels);
+    } else {
+        updateLabels(wideLabels);
     }
 }
 
 void HungarianAlg::addToTreeLarge(int row, int parent) {
+    if (narrow) {
+        addToTree(narrowLabels, row, parent);
+    } else {
+        addToTree(wideLabels, row, parent);
+    }
+}
+
+bool HungarianAlg::augmentLarge() {
+    return narrow ? augment(narrowLabels) : augment(wideLabels);
+}
+
+bool HungarianAlg::exponentsFitNarrow() const {
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            if (weightExponent[x][y] > NARROW_EXPONENT_LIMIT || weightExponent[x][y] < -NARROW_EXPONENT_LIMIT) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+template <typename Number>
+void HungarianAlg::initLabels(Labels<Number>& labels) {
+    narrow = std::is_same<Number, NarrowInteger>::value;
+    labels.overflow = false;
+    for (int x = 0; x < n; ++x) {
+        labels.rowLabel[x] = Number::zero();
+        for (int y = 0; y < n; ++y) {
+            labels.weights[x][y] = Number::powerOfTwo(weightExponent[x][y]);
+            if (labels.rowLabel[x].isLessThan(labels.weights[x][y])) {
+                labels.rowLabel[x] = labels.weights[x][y];
+            }
+        }
+    }
+    for (int y = 0; y < n; ++y) {
+        labels.columnLabel[y] = Number::zero();
+    }
+}
+
+template <typename Number>
+void HungarianAlg::updateLabels(Labels<Number>& labels) {
+    Number delta = Number::largest();
+    for (int y = 0; y < n; ++y) {
+        if (!columnInTree[y] && labels.slack[y].isLessThan(delta)) {
+            delta = labels.slack[y];
+        }
+    }
+    for (int x = 0; x < n; ++x) {
+        if (rowInTree[x]) {
+            labels.overflow = labels.rowLabel[x].subtract(delta) || labels.overflow;
+        }
+    }
+    for (int y = 0; y < n; ++y) {
+        if (columnInTree[y]) {
+            labels.overflow = labels.columnLabel[y].add(delta) || labels.overflow;
+        } else {
+            labels.overflow = labels.slack[y].subtract(delta) || labels.overflow;
+        }
+    }
+}
+
+template <typename Number>
+void HungarianAlg::addToTree(Labels<Number>& labels, int row, int parent) {
     rowInTree[row] = true;
     parentRow[row] = parent;
     Number r;
     for (int y = 0; y < n; ++y) {
-        reducedCost(r, row, y);
-        if (r.isLessThan(slack[y])) {
-            slack[y] = r;
+        reducedCost(labels, r, row, y);
+        if (r.isLessThan(labels.slack[y])) {
+            labels.slack[y] = r;
             slackRow[y] = row;
         }
     }
 }
 
-bool HungarianAlg::augmentLarge() {
+template <typename Number>
+bool HungarianAlg::augment(Labels<Number>& labels) {
     if (matchedCount >= n) {
         return true;
     }
@@ -106,7 +169,7 @@ bool HungarianAlg::augmentLarge() {
     parentRow[root] = -2;
     rowInTree[root] = true;
     for (int y = 0; y < n; ++y) {
-        reducedCost(slack[y], root, y);
+        reducedCost(labels, labels.slack[y], root, y);
         slackRow[y] = root;
     }
 
@@ -122,7 +185,7 @@ bool HungarianAlg::augmentLarge() {
                 if (columnInTree[y]) {
                     continue;
                 }
-                reducedCost(r, x, y);
+                reducedCost(labels, r, x, y);
                 if (!r.isZero()) {
                     continue;
                 }
@@ -134,18 +197,18 @@ bool HungarianAlg::augmentLarge() {
                 columnInTree[y] = true;
                 if (!rowInTree[matchedRow[y]] && write < MAX_SIZE) {
                     queue[write++] = matchedRow[y];
-                    addToTreeLarge(matchedRow[y], x);
+                    addToTree(labels, matchedRow[y], x);
                 }
             }
         }
         if (pathColumn >= 0) {
             break;
         }
-        updateLabelsLarge();
+        updateLabels(labels);
         write = 0;
         read = 0;
         for (int y = 0; y < n; ++y) {
-            if (columnInTree[y] || !slack[y].isZero()) {
+            if (columnInTree[y] || !labels.slack[y].isZero()) {
                 continue;
             }
             if (matchedRow[y] == -1) {
@@ -156,7 +219,7 @@ bool HungarianAlg::augmentLarge() {
             columnInTree[y] = true;
             if (!rowInTree[matchedRow[y]] && write < MAX_SIZE) {
                 queue[write++] = matchedRow[y];
-                addToTreeLarge(matchedRow[y], slackRow[y]);
+                addToTree(labels, matchedRow[y], slackRow[y]);
             }
         }
     }

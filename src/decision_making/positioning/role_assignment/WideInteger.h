@@ -75,7 +75,8 @@ public:
         }
     }
 
-    void add(const WideInteger& b) {
+    /** Adds b (exact for every number of the matching; false: no overflow, as NarrowInteger::add). */
+    bool add(const WideInteger& b) {
         std::uint64_t carry = 0;
         for (int i = 0; i < WORDS; ++i) {
             const std::uint64_t t = word[i] + carry;
@@ -84,9 +85,11 @@ public:
             carry += (r < t) ? 1 : 0;
             word[i] = r;
         }
+        return false;
     }
 
-    void subtract(const WideInteger& b) {
+    /** Subtracts b (exact as add; false). */
+    bool subtract(const WideInteger& b) {
         std::uint64_t borrow = 0;
         for (int i = 0; i < WORDS; ++i) {
             const std::uint64_t t = word[i] - borrow;
@@ -95,13 +98,7 @@ public:
             borrow += (r > t) ? 1 : 0;
             word[i] = r;
         }
-    }
-
-    /** a + b - c in one pass (the matching's reduced cost). */
-    static void sumMinus(WideInteger& out, const WideInteger& a, const WideInteger& b, const WideInteger& c) {
-        out = a;
-        out.add(b);
-        out.subtract(c);
+        return false;
     }
 
     bool isLessThan(const WideInteger& b) const {
