@@ -43,7 +43,11 @@ ParserTreeNode* Parser::newNode() {
 }
 
 void Parser::recycleChildren(ParserTreeNode& node) {
-    for (ParserTreeNode* child : node.children) {
+    // Last child first, each after its own children: the next message then
+    // takes the spares back in the order this tree was built, so an
+    // expression at the same place finds the storage its text had.
+    for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) {
+        ParserTreeNode* child = *it;
         std::unique_ptr<ParserTreeNode> owned(child);
         recycleChildren(*child);
         if (spareNodes.size() >= MAX_SPARE_NODES)
