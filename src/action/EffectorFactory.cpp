@@ -19,6 +19,10 @@ const char* const EFFECTOR_NAMES[] = {"he1",  "he2",  "lae1", "lae2", "lae3", "l
 EffectorFactory::EffectorFactory() {
     for (int i = 0; i < 22; ++i)
         effectorNames[static_cast<representations::NaoJoints::HINGE_JOINTS>(i)] = EFFECTOR_NAMES[i];
+    for (int i = 0; i < representations::NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        const auto joint = static_cast<representations::NaoJoints::HINGE_JOINTS>(i);
+        jointEffectors.push_back(std::make_unique<HingeJointEffector>(effectorNames.at(joint), 0.0));
+    }
 }
 
 EffectorFactory::~EffectorFactory() {
@@ -26,33 +30,46 @@ EffectorFactory::~EffectorFactory() {
 }
 
 void EffectorFactory::clear() {
-    for (Effector* effector : effectors)
+    for (Effector* effector : created)
         delete effector;
+    created.clear();
     effectors.clear();
+    jointEffectorsInUse = false;
 }
 
 void EffectorFactory::addCreateEffector(const std::string& scenePath, int robotType) {
-    effectors.push_back(new CreateEffector(scenePath, robotType));
+    created.push_back(new CreateEffector(scenePath, robotType));
+    effectors.push_back(created.back());
 }
 
 void EffectorFactory::addInitEffector(int agentNumber, const std::string& teamName) {
-    effectors.push_back(new InitEffector(agentNumber, teamName));
+    created.push_back(new InitEffector(agentNumber, teamName));
+    effectors.push_back(created.back());
 }
 
 void EffectorFactory::addSayEffector(const std::string& message) {
-    effectors.push_back(new SayEffector(message));
+    created.push_back(new SayEffector(message));
+    effectors.push_back(created.back());
 }
 
 void EffectorFactory::addBeamEffector(const korvane_lib::math::Pose2D& pose) {
-    effectors.push_back(new BeamEffector(pose));
+    created.push_back(new BeamEffector(pose));
+    effectors.push_back(created.back());
 }
 
 void EffectorFactory::addJointsEffectors(representations::NaoJoints& joints) {
     // Joint index order, the order of the joint map.
     for (int i = 0; i < representations::NaoJoints::NUM_HINGE_JOINTS; ++i) {
         const auto joint = static_cast<representations::NaoJoints::HINGE_JOINTS>(i);
-        effectors.push_back(new HingeJointEffector(effectorNames.at(joint), joints.getValue(joint)));
+        if (jointEffectorsInUse) {
+            created.push_back(new HingeJointEffector(effectorNames.at(joint), joints.getValue(joint)));
+            effectors.push_back(created.back());
+        } else {
+            jointEffectors[static_cast<std::size_t>(i)]->setSpeed(joints.getValue(joint));
+            effectors.push_back(jointEffectors[static_cast<std::size_t>(i)].get());
+        }
     }
+    jointEffectorsInUse = true;
 }
 
 std::string EffectorFactory::toString() {

@@ -1,11 +1,13 @@
 #ifndef ACTION_EFFECTORFACTORY_H
 #define ACTION_EFFECTORFACTORY_H
 
-#include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "action/Effector.h"
+#include "action/HingeJointEffector.h"
 #include "korvane_lib/math/Pose2D.h"
 #include "representations/NaoJoints.h"
 
@@ -34,8 +36,14 @@ public:
     void writeTo(std::string& text);
 
 private:
-    std::list<Effector*> effectors;
+    // The message's commands in order; the factory owns those in created.
+    std::vector<Effector*> effectors;
+    std::vector<Effector*> created;
     std::map<representations::NaoJoints::HINGE_JOINTS, std::string> effectorNames;
+    // One kept command per joint, given the speeds of each message (a
+    // second set in the same message is created anew).
+    std::vector<std::unique_ptr<HingeJointEffector>> jointEffectors;
+    bool jointEffectorsInUse = false;
 };
 
 } // namespace action

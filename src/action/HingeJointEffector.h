@@ -15,6 +15,7 @@ public:
 
     std::string toString() override;
     void appendTo(std::string& text) override;
+    void setSpeed(double newSpeed) { speed = newSpeed; }
 
 private:
     std::string effectorName;
