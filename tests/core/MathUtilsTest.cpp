@@ -86,6 +86,22 @@ TEST(MathUtils, SumOfAngles) {
     EXPECT_NEAR(PI, std::fabs(MathUtils::normalizeSumOfAngles({PI - 0.1, -PI + 0.1})), 1e-12);
 }
 
+// Within two ulps of std::acos over its whole range, the ends included (a wrong
+// coefficient or a lost correction term shows as errors far above that).
+TEST(MathUtils, AcosNearOneMatchesTheLibrary) {
+    EXPECT_EQ(0.0, MathUtils::acosNearOne(1.0));
+    EXPECT_NEAR(PI / 3.0, MathUtils::acosNearOne(0.5), 4e-16);
+    boost::random::mt19937 generator(7);
+    for (int i = 0; i <= 200000; ++i) {
+        // Evenly over [0.5, 1], then also densely next to 1 where the angle is tiny.
+        const double x = i <= 100000 ? 0.5 + 0.5 * i / 100000.0
+                                     : 1.0 - std::ldexp(static_cast<double>(generator()) / 4294967296.0, -1 - i % 50);
+        const double expected = std::acos(x);
+        const double ulp = std::nextafter(expected, 1.0e300) - expected;
+        ASSERT_LE(std::fabs(MathUtils::acosNearOne(x) - expected), 2.0 * ulp) << std::hexfloat << x;
+    }
+}
+
 TEST(MathUtils, SaturateClampAndSign) {
     struct Case {
         double value, lower, upper, saturated, clamped;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -82,6 +84,37 @@ void MathUtils::lerp(const double* a, const double* b, double t, int n, double* 
 }
 
 double MathUtils::sigmoid(double x) { return 1.0 / (1.0 + std::exp(-x)); }
+
+double MathUtils::acosNearOne(double x) {
+    // acos(x) = 2 asin(sqrt(z)) with z = (1 - x) / 2, exact for x in [0.5, 1];
+    // asin(s) = s + s r(z) with the classic minimax rational r on [0, 0.25].
+    // The square root is split into a head with a short mantissa and a
+    // correction, so that head^2 is exact and the sum keeps its precision.
+    static constexpr double pS0 = 1.66666666666666657415e-01;
+    static constexpr double pS1 = -3.25565818622400915405e-01;
+    static constexpr double pS2 = 2.01212532134862925881e-01;
+    static constexpr double pS3 = -4.00555345006794114027e-02;
+    static constexpr double pS4 = 7.91534994289814532176e-04;
+    static constexpr double pS5 = 3.47933107596021167570e-05;
+    static constexpr double qS1 = -2.40339491173441421878e+00;
+    static constexpr double qS2 = 2.02094576023350569471e+00;
+    static constexpr double qS3 = -6.88283971605453293030e-01;
+    static constexpr double qS4 = 7.70381505559019352791e-02;
+    const double z = (1.0 - x) * 0.5;
+    if (z == 0.0) {
+        return 0.0; // the correction below would be 0 / 0
+    }
+    const double s = std::sqrt(z);
+    std::uint64_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    bits &= 0xffffffff00000000ULL;
+    double head;
+    std::memcpy(&head, &bits, sizeof head);
+    const double correction = (z - head * head) / (s + head);
+    const double p = z * (pS0 + z * (pS1 + z * (pS2 + z * (pS3 + z * (pS4 + z * pS5)))));
+    const double q = 1.0 + z * (qS1 + z * (qS2 + z * (qS3 + z * qS4)));
+    return 2.0 * (head + (p / q * s + correction));
+}
 
 double MathUtils::normalizeAngle(double x) {
     if (!std::isfinite(x)) {

@@ -76,6 +76,14 @@ public:
     static double sigmoid(double x);
 
     /**
+     * acos(x) for x in [0.5, 1], within about an ulp of std::acos, from a
+     * rational function of (1 - x) / 2 and one square root: no table is read,
+     * where the C library's acos reads a different part of a large one for
+     * almost every argument. Outside [0.5, 1] the result is not acos(x).
+     */
+    static double acosNearOne(double x);
+
+    /**
      * The angle brought into [-pi, pi): +pi maps to -pi. NaN and infinite
      * inputs give NaN.
      */

@@ -82,7 +82,7 @@ double ActiveVision::ballTerm(const Vector3<double>& toBall, double cosGaze, dou
     if (dot < COS_BALL_CONE - 1e-9) {
         return 0.0;
     }
-    const double alpha = std::acos(dot);
+    const double alpha = MathUtils::acosNearOne(dot);
     return alpha < BALL_CONE ? std::exp(-alpha) : 0.0;
 }
 

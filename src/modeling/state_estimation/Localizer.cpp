@@ -284,7 +284,8 @@ void Localizer::resample() {
     for (int j = 0; j < n; ++j) {
         resampledParticles[j] = particles[resampleIndices[j]];
     }
-    std::copy(resampledParticles.begin(), resampledParticles.end(), particles.begin());
+    // The drawn set becomes the particles; the old storage is the next draw's.
+    particles.swap(resampledParticles);
     resetWeights();
 }
 

@@ -63,6 +63,7 @@ public:
     /// Redraws every particle from normal distributions around mean (deviations per component).
     void reset(korvane_lib::math::Pose2D mean, korvane_lib::math::Pose2D deviation);
 
+    /// The numberOfParticles particles; an update that resamples moves them, so ask again after it.
     Particle* getParticles();
     int getNumberOfParticles() const;
 

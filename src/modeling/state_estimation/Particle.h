@@ -15,7 +15,7 @@ class Particle {
 public:
     Particle();
     explicit Particle(const korvane_lib::math::Pose2D& pose);
-    virtual ~Particle();
+    ~Particle();
 
     korvane_lib::math::Pose2D& getPose();
     const korvane_lib::math::Pose2D& getPose() const;
