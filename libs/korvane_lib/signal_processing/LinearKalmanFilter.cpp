@@ -73,6 +73,21 @@ void LinearKalmanFilter::prediction(const Eigen::VectorXd &u) {
     requireSize("prediction", "B", B, n, u.size());
     requireSize("prediction", "Q", Q, n, n);
 
+    if (n == 4 && u.size() == 2) {
+        // The trackers' constant-velocity filters: the same steps in fixed-size
+        // arithmetic on the estimate in place, without the general product code.
+        const Eigen::Map<const Eigen::Matrix4d> a(A.data());
+        const Eigen::Map<const Eigen::Matrix<double, 4, 2>> b(B.data());
+        const Eigen::Map<const Eigen::Matrix4d> q(Q.data());
+        Eigen::Map<Eigen::Vector4d> state(x.data());
+        Eigen::Map<Eigen::Matrix4d> covariance(P.data());
+        const Eigen::Vector4d nextState = a * state + b * Eigen::Map<const Eigen::Vector2d>(u.data());
+        const Eigen::Matrix4d moved = a * covariance;
+        const Eigen::Matrix4d nextCovariance = moved * a.transpose() + q;
+        state = nextState;
+        covariance = nextCovariance;
+        return;
+    }
     nextX.noalias() = A * x;
     nextX.noalias() += B * u;
     x.swap(nextX);
@@ -91,6 +106,31 @@ void LinearKalmanFilter::filtering(const Eigen::VectorXd &y) {
     requireSize("filtering", "C", C, p, n);
     requireSize("filtering", "W", W, p, p);
 
+    if (n == 4 && p == 2) {
+        // A tracker's position sighting, in fixed-size arithmetic as in prediction.
+        const Eigen::Map<const Eigen::Matrix<double, 2, 4>> c(C.data());
+        Eigen::Map<Eigen::Vector4d> state(x.data());
+        Eigen::Map<Eigen::Matrix4d> covariance(P.data());
+        S.resize(2, 2);
+        K.resize(4, 2);
+        Eigen::Map<Eigen::Matrix2d> s(S.data());
+        Eigen::Map<Eigen::Matrix<double, 4, 2>> gain(K.data());
+        const Eigen::Matrix<double, 2, 4> observed = c * covariance;
+        s = observed * c.transpose() + Eigen::Map<const Eigen::Matrix2d>(W.data());
+        const double determinant = s(0, 0) * s(1, 1) - s(0, 1) * s(1, 0);
+        Eigen::Matrix2d inverse;
+        inverse(0, 0) = s(1, 1) / determinant;
+        inverse(0, 1) = -s(0, 1) / determinant;
+        inverse(1, 0) = -s(1, 0) / determinant;
+        inverse(1, 1) = s(0, 0) / determinant;
+        const Eigen::Matrix<double, 4, 2> factor = covariance * c.transpose();
+        gain = factor * inverse;
+        const Eigen::Vector2d residual = Eigen::Map<const Eigen::Vector2d>(y.data()) - c * state;
+        state += gain * residual;
+        const Eigen::Matrix4d correction = (gain * c) * covariance;
+        covariance -= correction;
+        return;
+    }
     product.noalias() = C * P;
     S.noalias() = product * C.transpose();
     S += W;
