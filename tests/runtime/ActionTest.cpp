@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "action/ActionImpl.h"
 #include "action/BeamEffector.h"
+#include "action/EffectorText.h"
 #include "action/EffectorFactory.h"
 #include "action/HingeJointEffector.h"
 #include "control/Control.h"
@@ -63,6 +68,45 @@ TEST(EffectorText, NumbersInShortestSixDigitForm) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(action::HingeJointEffector("he1", c.speed).toString(), c.text) << c.speed;
+}
+
+// The integer-arithmetic form against the C library's %.6g: every binary
+// exponent on both sides of the range it takes (up to where it hands over),
+// random mantissas, dyadic values whose seventh digit is an exact tie (round
+// half to even), values next to a rounding step and next to powers of ten.
+TEST(EffectorText, SixDigitFormIsTheCLibrarys) {
+    std::mt19937_64 generator(11);
+    auto expectSame = [](double value) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.6g", value);
+        ASSERT_EQ(expected, action::formatNumber(value)) << std::hexfloat << value;
+    };
+    for (int exponent = -40; exponent <= 60; ++exponent) {
+        for (int i = 0; i < 3000; ++i) {
+            const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                       (generator() & ((std::uint64_t(1) << 52) - 1)) |
+                                       (i % 2 == 0 ? 0 : std::uint64_t(1) << 63);
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            expectSame(value);
+        }
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const double dyadic = std::ldexp(static_cast<double>(generator() % (1u << 24) + 1), -static_cast<int>(i % 45));
+        expectSame(dyadic);
+        expectSame(-dyadic);
+    }
+    double power = 1e-11;
+    for (int k = -11; k <= 16; ++k, power *= 10.0) {
+        for (const double near : {power, 0.999999 * power, 0.9999995 * power, 1.000005 * power, 9.999995 * power}) {
+            double value = near;
+            for (int step = 0; step < 40; ++step, value = std::nextafter(value, 1e300))
+                expectSame(value);
+        }
+    }
+    for (const double value : {0.0, -0.0, 100000.5, 100001.5, 999999.5, 999998.5, 1234565.0, 0.5, 1e-5, 1e-4,
+                               9.31322574615478515625e-10, 1125899906842623.75, 1125899906842624.0})
+        expectSame(value);
 }
 
 // x, then y, then the heading, which the server takes in degrees.
