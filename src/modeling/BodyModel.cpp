@@ -14,7 +14,7 @@ namespace {
 const double SQRT_HALF = 0.7071067811865476;
 }
 
-BodyModel::BodyModel() : totalMass(0.0) {
+BodyModel::BodyModel() : totalMass(0.0), links(), linksStale(true), partsInTreeOrder(false) {
     configureTorso();
     configureHead();
     configureLeftArm();
@@ -140,7 +140,49 @@ void BodyModel::configureChildren() {
     }
 }
 
-void BodyModel::update(NaoJoints& joints) { updateBodyPart(TORSO, joints); }
+void BodyModel::buildLinks() {
+    partsInTreeOrder = !(bodyParts[TORSO].parent >= 0 && bodyParts[TORSO].parent < NUM_BODY_PARTS);
+    for (int i = 0; i < NUM_BODY_PARTS; ++i) {
+        const BodyPartProperties& properties = bodyParts[i];
+        Link& link = links[i];
+        link.joint = properties.joint.joint;
+        link.parent = properties.parent;
+        link.axis = properties.joint.axis;
+        link.anchor = properties.joint.anchor;
+        if (properties.parent >= 0 && properties.parent < NUM_BODY_PARTS) {
+            link.jointInParent =
+                properties.translation + properties.joint.anchor - bodyParts[properties.parent].joint.anchor;
+        }
+        if (i > 0 && !(properties.parent >= 0 && properties.parent < i)) {
+            partsInTreeOrder = false;
+        }
+    }
+    linksStale = false;
+}
+
+void BodyModel::update(NaoJoints& joints) {
+    if (linksStale) {
+        buildLinks();
+    }
+    if (!partsInTreeOrder) {
+        updateBodyPart(TORSO, joints);
+        return;
+    }
+    // The same steps as updateBodyPart from the torso down, in number order.
+    for (int part = TORSO + 1; part < NUM_BODY_PARTS; ++part) {
+        const Link& link = links[part];
+        const Pose3D& parentJoint = transformsAtJoint[link.parent];
+        const RotationMatrix rotation(link.axis, joints.getValue(link.joint));
+
+        Pose3D& atJoint = transformsAtJoint[part];
+        atJoint.rotation = parentJoint.rotation * rotation;
+        atJoint.translation = parentJoint.rotation * link.jointInParent + parentJoint.translation;
+
+        Pose3D& atCenter = transformsAtCenter[part];
+        atCenter.rotation = atJoint.rotation;
+        atCenter.translation = atJoint.translation - atJoint.rotation * link.anchor;
+    }
+}
 
 void BodyModel::updateBodyPart(BodyPartType part, NaoJoints& joints) {
     if (part < 0 || part >= NUM_BODY_PARTS) {
@@ -190,6 +232,9 @@ Vector3<double> BodyModel::computeCenterOfMass() const {
     return weighted / totalMass;
 }
 
-BodyPartProperties& BodyModel::getBodyPart(BodyPartType part) { return bodyParts[part]; }
+BodyPartProperties& BodyModel::getBodyPart(BodyPartType part) {
+    linksStale = true;
+    return bodyParts[part];
+}
 
 } // namespace modeling

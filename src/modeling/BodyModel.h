@@ -34,6 +34,11 @@ public:
     korvane_lib::math::Pose3D getRightLegEndEffectorTransform() const;
     /** Centre of mass of the whole body in the torso frame. */
     korvane_lib::math::Vector3<double> computeCenterOfMass() const;
+    /**
+     * The part's record. Changes made through it are used from the next
+     * update() on; a reference kept across an update() and changed after it
+     * is not seen (ask again).
+     */
     BodyPartProperties& getBodyPart(BodyPartType part);
 
 private:
@@ -52,11 +57,28 @@ private:
                  const korvane_lib::math::Vector3<double>& anchor, const korvane_lib::math::Vector3<double>& axis,
                  double minDegrees, double maxDegrees);
     korvane_lib::math::Pose3D soleOf(BodyPartType foot) const;
+    // What update() reads of each part, side by side: the records themselves
+    // are long (names, box, limits, a child list on the heap).
+    struct Link {
+        representations::NaoJoints::HINGE_JOINTS joint;
+        BodyPartType parent;
+        korvane_lib::math::Vector3<double> jointInParent; // translation + own anchor - parent's anchor
+        korvane_lib::math::Vector3<double> axis;
+        korvane_lib::math::Vector3<double> anchor;
+    };
+    void buildLinks();
 
     BodyPartProperties bodyParts[NUM_BODY_PARTS];
     korvane_lib::math::Pose3D transformsAtJoint[NUM_BODY_PARTS];
     korvane_lib::math::Pose3D transformsAtCenter[NUM_BODY_PARTS];
     double totalMass;
+    Link links[NUM_BODY_PARTS];
+    // The links are built again before the next update (a record was handed out).
+    bool linksStale;
+    // Every part but the torso has a parent of a lower number, so that an
+    // update in number order sees each parent done first (as the walk down
+    // the child lists from the torso would).
+    bool partsInTreeOrder;
 };
 
 } // namespace modeling

@@ -114,3 +114,41 @@ TEST(BodyModelTest, NeckYawTurnsHeadAboutTorsoZ) {
     expectNear(Vector3<double>(std::cos(3.0), std::sin(3.0), 0),
                body.getTransformAtCenter(modeling::HEAD).rotation.getColumn(0));
 }
+
+// The whole-body update gives exactly the transforms of the walk down the
+// child lists from the torso, for bent joints on every limb, and a record
+// changed through getBodyPart is used from the next update on.
+TEST(BodyModelTest, UpdateEqualsTheWalkFromTheTorsoAndSeesChangedRecords) {
+    BodyModel whole;
+    BodyModel walked;
+    NaoJoints joints;
+    for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
+        joints.setValue(static_cast<NaoJoints::HINGE_JOINTS>(j), 0.37 * j - 3.1);
+    auto expectSame = [&]() {
+        for (int part = 0; part < modeling::NUM_BODY_PARTS; ++part) {
+            const auto type = static_cast<BodyPartType>(part);
+            SCOPED_TRACE(whole.getBodyPart(type).name);
+            for (const Pose3D* pose : {&whole.getTransformAtCenter(type), &whole.getTransformAtJoint(type)}) {
+                const Pose3D& other = pose == &whole.getTransformAtCenter(type) ? walked.getTransformAtCenter(type)
+                                                                                 : walked.getTransformAtJoint(type);
+                EXPECT_EQ(other.translation.x, pose->translation.x);
+                EXPECT_EQ(other.translation.y, pose->translation.y);
+                EXPECT_EQ(other.translation.z, pose->translation.z);
+            }
+            EXPECT_TRUE(walked.getTransformAtJoint(type).rotation == whole.getTransformAtJoint(type).rotation);
+        }
+    };
+    whole.update(joints);
+    walked.updateBodyPart(modeling::TORSO, joints);
+    expectSame();
+
+    whole.getBodyPart(modeling::LEFT_SHANK).translation.z -= 0.05;
+    walked.getBodyPart(modeling::LEFT_SHANK).translation.z -= 0.05;
+    whole.update(joints);
+    walked.updateBodyPart(modeling::TORSO, joints);
+    expectSame();
+    BodyModel unchanged;
+    unchanged.update(joints);
+    EXPECT_NE(unchanged.getTransformAtCenter(modeling::LEFT_FOOT).translation.z,
+              whole.getTransformAtCenter(modeling::LEFT_FOOT).translation.z);
+}
