@@ -48,6 +48,21 @@ ActiveVision::ActiveVision(BehaviorFactory* factory, const std::string& tablePat
       firstCycle(true) {
     obstacles.reserve(22);
     parser.parse(tablePath);
+    // The grid, stepped as the search has always stepped it (the values
+    // accumulate in double precision), with the cosine and sine of every
+    // point: the same every cycle.
+    const double panStep = M_PI / 32.0;
+    for (double pan = -M_PI; pan <= M_PI; pan += panStep) {
+        pans.push_back(pan);
+        panCos.push_back(std::cos(pan));
+        panSin.push_back(std::sin(pan));
+    }
+    for (double tilt = active_vision::ActiveVisionFileParser::INITIAL_TILT;
+         tilt <= active_vision::ActiveVisionFileParser::FINAL_TILT; tilt += active_vision::ActiveVisionFileParser::DTILT) {
+        tilts.push_back(tilt);
+        tiltCos.push_back(std::cos(tilt));
+        tiltSin.push_back(std::sin(tilt));
+    }
 }
 
 ActiveVision::~ActiveVision() = default;
@@ -155,19 +170,11 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
         }
     }
 
-    // The grid, stepped as the search has always stepped it (the values
-    // accumulate in double precision), and every factor that depends on the
-    // pan or the tilt alone, once per cycle: the search then only multiplies.
-    const double panStep = M_PI / 32.0;
-    pans.clear();
-    for (double pan = -M_PI; pan <= M_PI; pan += panStep) {
-        pans.push_back(pan);
-    }
-    tilts.clear();
-    for (double tilt = active_vision::ActiveVisionFileParser::INITIAL_TILT;
-         tilt <= active_vision::ActiveVisionFileParser::FINAL_TILT; tilt += active_vision::ActiveVisionFileParser::DTILT) {
-        tilts.push_back(tilt);
-    }
+    // Every factor that depends on the pan or the tilt alone, once per cycle:
+    // the search then only multiplies. The cosines and sines of the pans
+    // turned by an angle come from the grid's own by the angle-sum identities
+    // (a cosine kept at most 1, as the library's is), which reads no table of
+    // the C library's trigonometry.
     const std::size_t nPans = pans.size();
     const std::size_t nTilts = tilts.size();
     const bool haveTable = parser.getNX() > 0 && parser.getNY() > 0 && parser.getNPan() > 0 && parser.getNTilt() > 0;
@@ -177,11 +184,16 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
     panCells.resize(nPans);
     gazeCos.resize(nPans);
     gazeSin.resize(nPans);
+    const double cosHead = std::cos(currentHeadPan);
+    const double sinHead = std::sin(currentHeadPan);
+    const double cosHeading = std::cos(self.psi);
+    const double sinHeading = std::sin(self.psi);
     for (std::size_t p = 0; p < nPans; ++p) {
-        panMovement[p] = std::exp(std::cos(pans[p] - currentHeadPan) - 1.0);
+        // cos(pan - head pan), cos(pan + heading), sin(pan + heading)
+        panMovement[p] = std::exp(std::fmin(panCos[p] * cosHead + panSin[p] * sinHead, 1.0) - 1.0);
         panCells[p] = parser.panIndex(pans[p] + self.psi);
-        gazeCos[p] = std::cos(pans[p] + self.psi);
-        gazeSin[p] = std::sin(pans[p] + self.psi);
+        gazeCos[p] = panCos[p] * cosHeading - panSin[p] * sinHeading;
+        gazeSin[p] = panSin[p] * cosHeading + panCos[p] * sinHeading;
     }
     // Per obstacle: its tilt part for every tilt, then its pan part for every pan.
     obstacleTerms.resize(obstacles.size() * (nTilts + nPans));
@@ -191,10 +203,12 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
             const double dt = tilts[t] - obstacles[o].elevation;
             terms[t] = std::exp(-dt * dt / obstacles[o].variance);
         }
+        const double cosBearing = std::cos(obstacles[o].bearing);
+        const double sinBearing = std::sin(obstacles[o].bearing);
         for (std::size_t p = 0; p < nPans; ++p) {
             // exp(k cos x) / exp(k) written as one exponential so that it cannot overflow.
-            terms[nTilts + p] =
-                1.0 - std::exp(obstacles[o].sharpness * (std::cos(pans[p] - obstacles[o].bearing) - 1.0));
+            const double cosOff = std::fmin(panCos[p] * cosBearing + panSin[p] * sinBearing, 1.0);
+            terms[nTilts + p] = 1.0 - std::exp(obstacles[o].sharpness * (cosOff - 1.0));
         }
     }
 
@@ -205,8 +219,8 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
         const double tilt = tilts[t];
         const double tiltMovement = std::exp(-0.5 * (tilt - currentHeadTilt) * (tilt - currentHeadTilt));
         const int cellTilt = parser.tiltIndex(tilt);
-        const double cosTilt = std::cos(tilt);
-        const double sinTilt = std::sin(tilt);
+        const double cosTilt = tiltCos[t];
+        const double sinTilt = tiltSin[t];
         for (std::size_t p = 0; p < nPans; ++p) {
             const double pan = pans[p];
             if (headLimitFunction(pan, tilt) == 0.0) {

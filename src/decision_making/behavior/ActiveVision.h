@@ -71,9 +71,14 @@ private:
                            double cosTilt, double sinTilt);
 
     std::vector<Obstacle> obstacles;
-    // Scratch of the search, kept so that no cycle allocates.
+    // The grid of head poses searched, with the cosines and sines of its points.
     std::vector<double> pans;
+    std::vector<double> panCos;
+    std::vector<double> panSin;
     std::vector<double> tilts;
+    std::vector<double> tiltCos;
+    std::vector<double> tiltSin;
+    // Scratch of the search, kept so that no cycle allocates.
     std::vector<double> panMovement;
     std::vector<int> panCells;
     std::vector<double> gazeCos;
