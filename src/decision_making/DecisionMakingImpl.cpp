@@ -57,7 +57,10 @@ const std::string& getUpMotionFor(modeling::AgentModel& agentModel, int round) {
         return KeyframeType::STAND_UP_FROM_FRONT;
     }
     if (agentModel.hasFallenBack()) {
-        return KeyframeType::STAND_UP_FROM_BACK;
+        // The stand-up from the back is quick but can miss; the roll onto
+        // the front is slower and always leaves the robot where the front
+        // stand-up starts.
+        return alternative ? KeyframeType::ROLL_FROM_BACK_TO_FRONT : KeyframeType::STAND_UP_FROM_BACK;
     }
     return alternative ? standUp : KeyframeType::MOVE_ARM_TO_FALL_BACK;
 }

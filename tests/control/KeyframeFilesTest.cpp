@@ -79,7 +79,7 @@ TEST(KeyframeFiles, EveryRequestedMotionLoadsWithinTheJointLimits) {
         KeyframeType::KICK_RIGHT_LEG,     KeyframeType::INIT,                KeyframeType::TEST,
         KeyframeType::FALL_BACK,          KeyframeType::FALL_FRONT,          KeyframeType::FALL_RIGHT_SIDE,
         "fastLongKickLeftLeg",            "kick20mLeftLeg",                  "kick5m",
-        "standUpFromFrontType4",
+        "standUpFromFrontType4",          KeyframeType::ROLL_FROM_BACK_TO_FRONT,
     };
     for (const std::string& name : requested)
         EXPECT_TRUE(manager.hasPage(name)) << name;

@@ -121,10 +121,11 @@ TEST(DecisionCycle, GetUpNeverRepeatsOneMotionForEverAndEndsUpright) {
         double ax, ay, az;
         std::vector<std::string> motions; // in the order they are asked for
     };
-    // A robot that stays in one pose whatever it plays: on its side, and
-    // crouched (tilted 30 degrees forward after a fall: down but not lying).
+    // A robot that stays in one pose whatever it plays: on its side, on its
+    // back, and crouched (tilted 30 degrees forward after a fall: down but not lying).
     const std::vector<Case> cases = {
         {"side", 9.81, 0.3, 0.0, {"moveArmToFallBack", "standUpFromBack"}},
+        {"back", 0.0, 9.81, 0.0, {"standUpFromBack", "rollFromBackToFront"}},
         {"side, leaning to the front", 9.81, -0.3, 0.0, {"moveArmToFallBack", "standUpFromFront"}},
         {"crouched", 0.0, -4.9, 8.5, {"getReady", "standUpFromFront"}},
     };

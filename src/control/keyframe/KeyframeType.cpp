@@ -6,6 +6,7 @@ namespace keyframe {
 const std::string KeyframeType::TEST = "test";
 const std::string KeyframeType::INIT = "getReady";
 const std::string KeyframeType::STAND_UP_FROM_BACK = "standUpFromBack";
+const std::string KeyframeType::ROLL_FROM_BACK_TO_FRONT = "rollFromBackToFront";
 const std::string KeyframeType::STAND_UP_FROM_FRONT = "standUpFromFront";
 const std::string KeyframeType::MOVE_ARM_TO_FALL_BACK = "moveArmToFallBack";
 const std::string KeyframeType::KICK_RIGHT_LEG = "kickRightLeg";

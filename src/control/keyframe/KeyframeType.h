@@ -13,6 +13,7 @@ public:
     static const std::string TEST;
     static const std::string INIT;
     static const std::string STAND_UP_FROM_BACK;
+    static const std::string ROLL_FROM_BACK_TO_FRONT;
     static const std::string STAND_UP_FROM_FRONT;
     static const std::string MOVE_ARM_TO_FALL_BACK;
     static const std::string KICK_RIGHT_LEG;
