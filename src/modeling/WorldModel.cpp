@@ -116,9 +116,13 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     playMode = translatePlayMode(gameState.getPlayMode(), ourPlaySide);
     // The own kick-off was taken (the server goes on with play at the first
     // touch): the taker leaves the ball to the others for a while. Any other
-    // stop of play ends the wait.
-    if (previousPlayMode == OWN_KICK_OFF && playMode == PLAY_ON) {
-        keptOffBall = KICK_OFF_TAKER;
+    // stop of play ends the wait. A kick-off nobody took ends in a drop ball
+    // after the server's wait, and then anyone may play the ball.
+    if (playMode == OWN_KICK_OFF && previousPlayMode != OWN_KICK_OFF) {
+        kickOffSince = time;
+    }
+    if (previousPlayMode == OWN_KICK_OFF && playMode == PLAY_ON && time - kickOffSince < KICK_OFF_DROP_BALL_TIME) {
+        keptOffBall = kickOffTaker;
         keptOffBallSince = time;
     } else if (playMode != PLAY_ON || time - keptOffBallSince > KICK_OFF_TAKER_WAIT) {
         keptOffBall = 0;
@@ -208,6 +212,9 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     }
     if (ourTeam && !hearData.isFromSelf() && senderHasSlot) {
         heardTeammateModels[sender - 1].update(hearData);
+        if (sender == KICK_OFF_TAKER) {
+            kickOffTakerKnown = true;
+        }
     }
     if (ourTeam && sender == 1 && !hearData.isFallen()) {
         for (const OtherPlayer& reported : hearData.getOpponentPositions()) {
@@ -229,6 +236,9 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
         }
         if (player->getTeamName() == ourTeamName) {
             teammateSeen[id - 1] = true;
+            if (id == KICK_OFF_TAKER) {
+                kickOffTakerKnown = true;
+            }
             teammateModels[id - 1].update(time, player, odometry, selfPose);
         } else {
             opponentSeen[id - 1] = true;
@@ -298,6 +308,15 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     sortTeammatesFromSelf();
     sortTeammatesFromBall();
     syncClosestToBall();
+    if (kickOffTakerKnown || agentNumber == KICK_OFF_TAKER) {
+        kickOffTaker = KICK_OFF_TAKER;
+    } else if (closestToBall != KICK_OFF_TAKER) {
+        kickOffTaker = closestToBall;
+    } else {
+        // Named closest by team-mates, yet never heard or seen here: the
+        // agent takes it when it sees itself nearest.
+        kickOffTaker = selfIsClosestToBallPerceived() ? agentNumber : 0;
+    }
 
     positioningModel.update(time, hearData, ourTeamName);
 
@@ -500,6 +519,8 @@ OtherPlayer* WorldModel::getTeammateClosestFromBall() {
 }
 
 int WorldModel::getPlayerKeptOffBall() const { return keptOffBall; }
+
+int WorldModel::getKickOffTaker() const { return kickOffTaker; }
 
 bool WorldModel::selfIsClosestToBall() const { return closestToBall == agentNumber; }
 

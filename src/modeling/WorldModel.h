@@ -57,6 +57,11 @@ public:
      * this long (s) after play goes on, it is nobody's choice for the ball.
      */
     static constexpr double KICK_OFF_TAKER_WAIT = 20.0;
+    /**
+     * A kick-off that nobody touches for this long (s) ends in a drop ball
+     * at the centre (the server's rule): after it anyone may play the ball.
+     */
+    static constexpr double KICK_OFF_DROP_BALL_TIME = 15.0;
 
     explicit WorldModel(std::string ourTeamName);
     virtual ~WorldModel() = default;
@@ -129,6 +134,13 @@ public:
     bool selfIsClosestToBallPerceived();
     /** The number of the player that must leave the ball to the others just now (0: nobody). */
     int getPlayerKeptOffBall() const;
+    /**
+     * The number that takes the own kick-off: KICK_OFF_TAKER when the agent
+     * is that player or has ever heard or seen it, else the player agreed
+     * closest to the ball (a team without that number would otherwise wait
+     * for the server to drop the ball).
+     */
+    int getKickOffTaker() const;
     /**
      * Not voted closest, and the second team-mate of the ball list is not
      * nearer than the agent (a missing entry counts as infinitely far).
@@ -225,6 +237,12 @@ private:
     // time play went on after that kick-off.
     int keptOffBall = 0;
     double keptOffBallSince = 0.0;
+    // When the own kick-off began.
+    double kickOffSince = 0.0;
+    // Whether the team-mate with the kick-off taker's number was ever heard
+    // or seen, and who takes the own kick-off.
+    bool kickOffTakerKnown = false;
+    int kickOffTaker = KICK_OFF_TAKER;
     // Players seen in the last cycle that brought vision, by number - 1.
     bool teammateInView[NUMBER_OF_PLAYERS] = {};
     bool opponentInView[NUMBER_OF_PLAYERS] = {};

@@ -487,7 +487,8 @@ TEST(WorldModelTest, LoneAgentPlaysTheBallItSees) {
 // After the own kick-off the taker (10) must not touch the ball again before
 // another player has: it is nobody's choice for the ball for a while, and its
 // own claims and the others' votes for it count for nothing; a new stop of
-// play, or the end of the wait, ends that.
+// play, or the end of the wait, ends that. A kick-off nobody touched ends in
+// the server's drop ball, after which anyone may play.
 TEST(WorldModelTest, KickOffTakerLeavesTheBallToTheOthers) {
     const std::string ballAhead = "(See (B (pol 0.5 0 -40)))";
     struct Case {
@@ -500,6 +501,7 @@ TEST(WorldModelTest, KickOffTakerLeavesTheBallToTheOthers) {
         {"play on, within the wait", "PlayOn", 5.0, false},
         {"play on, wait over", "PlayOn", WorldModel::KICK_OFF_TAKER_WAIT + 1.0, true},
         {"kick-in, then play on", "KickIn_Left", 0.1, true},
+        {"nobody took it: drop ball", "PlayOn", 5.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -518,10 +520,24 @@ TEST(WorldModelTest, KickOffTakerLeavesTheBallToTheOthers) {
         EXPECT_FALSE(mate.world.selfIsClosestToBall());
         EXPECT_EQ(0, taker.world.getPlayerKeptOffBall());
 
+        const bool dropBall = std::string(c.name).find("drop ball") != std::string::npos;
+        if (dropBall) {
+            // The server's wait for a touch runs out.
+            for (int i = 0; i < static_cast<int>(WorldModel::KICK_OFF_DROP_BALL_TIME / 0.02); ++i) {
+                taker.cycle("(GS (t 0.5) (pm KickOff_Left))" + ballAhead);
+                mate.cycle("(GS (t 0.5) (pm KickOff_Left))" + ballFromMate);
+            }
+        }
         // The kick-off is taken: play on.
         for (int i = 0; i < 3; ++i) {
             taker.cycle("(GS (t 0.1) (pm PlayOn))" + ballAhead);
             mate.cycle("(GS (t 0.1) (pm PlayOn))" + ballFromMate);
+        }
+        if (dropBall) {
+            EXPECT_EQ(0, taker.world.getPlayerKeptOffBall());
+            EXPECT_EQ(0, mate.world.getPlayerKeptOffBall());
+            EXPECT_TRUE(taker.world.selfIsClosestToBall());
+            continue;
         }
         EXPECT_EQ(WorldModel::KICK_OFF_TAKER, taker.world.getPlayerKeptOffBall());
         EXPECT_FALSE(taker.world.selfIsClosestToBallPerceived());
@@ -542,4 +558,45 @@ TEST(WorldModelTest, KickOffTakerLeavesTheBallToTheOthers) {
         EXPECT_EQ(c.takerPlaysAgain, taker.world.selfIsClosestToBallPerceived());
         EXPECT_EQ(c.takerPlaysAgain, taker.world.selfIsClosestToBall());
     }
+}
+
+// Number 10 takes the own kick-off once the agent knows it is on the team. A
+// team without it (a lone agent, a team of fewer players) leaves the kick-off to the player agreed closest to the ball, so
+// nobody stands waiting for the server to drop the ball; after the kick-off
+// that player, not number 10, leaves the ball to the others.
+TEST(WorldModelTest, KickOffTakenByTheClosestWhenNumberTenIsMissing) {
+    const std::string kickOff = "(GS (unum 9) (team left) (t 0.00) (pm KickOff_Left))";
+    const std::string ballAhead = "(See (B (pol 3 0 -10)))";
+    const std::string tenSays = playerMessage(10, -0.5, 0.0, false, 0.0, 0.0, 10);
+    struct Case {
+        const char* name;
+        bool hearTen;
+        int taker;
+    };
+    const Case cases[] = {
+        {"alone", false, 9},
+        {"number 10 heard", true, WorldModel::KICK_OFF_TAKER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent agent(9);
+        agent.cycle(kickOff + ballAhead);
+        if (c.hearTen) {
+            agent.cycle("(GS (t 0.00) (pm KickOff_Left))" + hear(5.0, tenSays) + ballAhead);
+        }
+        for (int i = 0; i < 50; ++i) {
+            agent.cycle("(GS (t 0.00) (pm KickOff_Left))" + ballAhead);
+        }
+        EXPECT_EQ(c.taker, agent.world.getKickOffTaker());
+
+        for (int i = 0; i < 3; ++i) {
+            agent.cycle("(GS (t 0.1) (pm PlayOn))" + ballAhead);
+        }
+        EXPECT_EQ(c.taker, agent.world.getPlayerKeptOffBall());
+        EXPECT_EQ(c.taker != 9, agent.world.selfIsClosestToBallPerceived());
+    }
+    // Number 10 itself always takes it.
+    Agent ten(10);
+    ten.cycle("(GS (unum 10) (team left) (t 0.00) (pm KickOff_Left))");
+    EXPECT_EQ(WorldModel::KICK_OFF_TAKER, ten.world.getKickOffTaker());
 }

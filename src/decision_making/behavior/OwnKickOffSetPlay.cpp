@@ -15,7 +15,7 @@ OwnKickOffSetPlay::OwnKickOffSetPlay(BehaviorFactory* factory) : SetPlay(factory
 OwnKickOffSetPlay::~OwnKickOffSetPlay() = default;
 
 void OwnKickOffSetPlay::behave(modeling::Modeling& modeling) {
-    if (modeling.getAgentModel().getAgentNumber() == KICK_OFF_TAKER) {
+    if (modeling.getAgentModel().getAgentNumber() == modeling.getWorldModel().getKickOffTaker()) {
         const korvane_lib::math::Vector3<double> goal = modeling.getWorldModel().getTheirGoalPosition();
         kickToward(modeling, korvane_lib::math::Vector2<double>(goal.x, goal.y - 5.0));
     } else {
