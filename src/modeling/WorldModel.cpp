@@ -121,7 +121,11 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     if (playMode == OWN_KICK_OFF && previousPlayMode != OWN_KICK_OFF) {
         kickOffSince = time;
     }
-    if (previousPlayMode == OWN_KICK_OFF && playMode == PLAY_ON && time - kickOffSince < KICK_OFF_DROP_BALL_TIME) {
+    // (Both ends of the kick-off are seen a cycle late, and the clocks may
+    // differ by a cycle or two: a kick-off within 0.5 s of the wait counts
+    // as ended by the drop ball.)
+    if (previousPlayMode == OWN_KICK_OFF && playMode == PLAY_ON &&
+        time - kickOffSince < KICK_OFF_DROP_BALL_TIME - 0.5) {
         keptOffBall = kickOffTaker;
         keptOffBallSince = time;
     } else if (playMode != PLAY_ON || time - keptOffBallSince > KICK_OFF_TAKER_WAIT) {
