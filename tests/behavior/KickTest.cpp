@@ -219,7 +219,7 @@ TEST(CircleBallTest, ForwardSidewaysAndTurning) {
         const Pose2D v = asWalk(circle.getMovementRequest())->getVelocity();
         EXPECT_EQ(c.moves, v.translation.length() > 1e-9) << c.name;
         if (std::string(c.name) == "ahead") {
-            EXPECT_NEAR(0.9, v.translation.x, 1e-9); // 1.6 m/s asked, the budget allows 0.9
+            EXPECT_NEAR(1.2, v.translation.x, 1e-9); // 1.6 m/s asked, the budget allows 1.2
             EXPECT_NEAR(0.0, v.translation.y, 1e-12);
         }
     }

@@ -26,7 +26,7 @@ struct LimitCase {
 
 TEST(NavigationHelperTest, DefaultParameters) {
     NavigationHelperParams p = NavigationHelperParams::getDefaultParams();
-    EXPECT_DOUBLE_EQ(0.9, p.maxForwardSpeed);
+    EXPECT_DOUBLE_EQ(1.2, p.maxForwardSpeed);
     EXPECT_DOUBLE_EQ(0.9, p.maxBackwardSpeed);
     EXPECT_DOUBLE_EQ(0.4, p.maxSidewaysSpeed);
     EXPECT_NEAR(5.0 * M_PI / 3.0, p.maxTurnRate, 1e-12);
@@ -35,14 +35,14 @@ TEST(NavigationHelperTest, DefaultParameters) {
 
 TEST(NavigationHelperTest, LimitLawTable) {
     const double diag = std::sqrt(0.5);
-    const double budget45 = (0.9 + 0.4) * diag;
+    const double budget45 = (1.2 + 0.4) * diag;
     const std::vector<LimitCase> cases = {
         {"forward within budget", Pose2D(0, 0.5, 0), Pose2D(0, 0.5, 0)},
-        {"forward over budget", Pose2D(0, 3.0, 0), Pose2D(0, 0.9, 0)},
+        {"forward over budget", Pose2D(0, 3.0, 0), Pose2D(0, 1.2, 0)},
         {"backward over budget", Pose2D(0, -3.0, 0), Pose2D(0, -0.9, 0)},
         {"sideways over budget", Pose2D(0, 0, -2.0), Pose2D(0, 0, -0.4)},
         {"diagonal forward-left", Pose2D(0, 10, 10), Pose2D(0, budget45 * diag, budget45 * diag)},
-        {"half turn halves budget", Pose2D(150 * DEG, 3.0, 0), Pose2D(150 * DEG, 0.45, 0)},
+        {"half turn halves budget", Pose2D(150 * DEG, 3.0, 0), Pose2D(150 * DEG, 0.6, 0)},
         {"full turn leaves nothing", Pose2D(300 * DEG, 3.0, 1.0), Pose2D(300 * DEG, 0, 0)},
         {"turn cut to limit", Pose2D(-400 * DEG, 3.0, 1.0), Pose2D(-300 * DEG, 0, 0)},
         {"zero translation", Pose2D(0.1, 0, 0), Pose2D(0.1, 0, 0)},

@@ -15,6 +15,7 @@
 #include "decision_making/positioning/DelaunayPositioning.h"
 #include "representations/KorvaneConstants.h"
 #include "representations/NavigationParams.h"
+#include "control/walking/OmnidirectionalWalkZMPParams.h"
 
 using behavior_test::asWalk;
 using behavior_test::PI;
@@ -89,6 +90,43 @@ TEST(PotentialFieldNavigationTest, TeammateOnThePathTurnsTheAgentAwayBeforeTheyT
     const Vector2<double> f = navigation.calculateFieldDirection(Vector2<double>(0.0, 0.0), w.modeling);
     EXPECT_LT(f.y, 0.0);
     EXPECT_GT(std::fabs(f.y), 0.5 * std::fabs(f.x));
+}
+
+// Far from its target the agent turns while it walks: toward a target well
+// off its heading the turn rate stays at a share of what the normal walk set
+// turns, so the walk's common limit still leaves the translation most of its
+// speed (at the walk's full turn rate the agent turned on the spot). Without
+// a configured walk set the helper's limits alone apply.
+TEST(PotentialFieldNavigationTest, TurnsWhileItWalksWithinTheWalksTurnRate) {
+    using control::walking::OmnidirectionalWalkZMPParams;
+    const OmnidirectionalWalkZMPParams saved = OmnidirectionalWalkZMPParams::normalParams;
+    struct Case {
+        double walkTurnRate;
+        double bearing; // of the target, from the agent's heading
+        double expectedTurn;
+    };
+    const std::vector<Case> cases = {
+        {1.0, -1.0, -PotentialFieldNavigation::WALKING_TURN_SHARE},
+        {1.0, 0.1, M_PI * 0.1},
+        {0.0, -1.0, -M_PI},
+    };
+    for (const Case& c : cases) {
+        OmnidirectionalWalkZMPParams::normalParams.maxTurnRate = c.walkTurnRate;
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(0.0, 0.0, 0.0);
+        PotentialFieldNavigation navigation(nullptr);
+        navigation.setTarget(Vector2<double>(5.0 * std::cos(c.bearing), 5.0 * std::sin(c.bearing)));
+        navigation.behave(w.modeling);
+        const Pose2D v = asWalk(navigation.getMovementRequest())->getVelocity();
+        EXPECT_NEAR(c.expectedTurn, v.psi, 1e-6) << c.walkTurnRate << " " << c.bearing;
+        if (c.walkTurnRate > 0.0) {
+            // Walking toward the target while it turns.
+            EXPECT_GT(v.translation.length(), 0.5);
+            EXPECT_NEAR(c.bearing, std::atan2(v.translation.y, v.translation.x), 1e-6);
+        }
+    }
+    OmnidirectionalWalkZMPParams::normalParams = saved;
 }
 
 TEST(PotentialFieldNavigationTest, InfluenceRadii) {
@@ -225,8 +263,10 @@ TEST(NavigateToPositionTest, ConvergesToThePoseTurningFirst) {
             navigate.behave(w.modeling);
             const Pose2D v = asWalk(navigate.getMovementRequest())->getVelocity();
             // Turning at speed leaves little room to walk: the translation budget
-            // shrinks with the turn rate (0.985 m/s is the largest, on a diagonal).
-            EXPECT_LE(v.translation.length(), (1.0 - std::fabs(v.psi) / rad(300.0)) * 0.985 + 1e-9);
+            // shrinks with the turn rate (sqrt(1.2^2 + 0.4^2) m/s is the largest,
+            // on a diagonal).
+            EXPECT_LE(v.translation.length(),
+                      (1.0 - std::fabs(v.psi) / rad(300.0)) * std::hypot(1.2, 0.4) + 1e-9);
             w.walk(navigate.getMovementRequest());
         }
         EXPECT_LT(steps, 4000) << c.target.translation.x << " " << c.target.translation.y;

@@ -200,8 +200,10 @@ TEST(SetPlay, RestartRolesFollowTheVoteAndTheNumber) {
             EXPECT_EQ(factory.getSetPlay()->getMovementRequest(), factory.getKickBehavior()->getMovementRequest())
                 << mode;
         }
-        // Own kick-off: number 11 is closest but only number 10 kicks off;
-        // number 11 walks to its place, kept in the own half.
+        // Own kick-off: number 11 is closest but number 10, heard on the
+        // team, kicks off; number 11 walks to its place, kept in the own half.
+        harness.hearNext(team_message_text::hear(
+            1.0, team_message_text::playerMessage(10, -0.5, 0.0, false, 0.0, 0.0, 11)));
         prepare(harness, "KickOff_Left", 0.0, 0.0);
         factory.getSetPlay()->behave(harness.modeling);
         EXPECT_EQ(factory.getSetPlay()->getMovementRequest(), factory.getNavigatePosition()->getMovementRequest());

@@ -22,9 +22,14 @@ public:
         : maxForwardSpeed(maxForwardSpeed), maxBackwardSpeed(maxBackwardSpeed), maxSidewaysSpeed(maxSidewaysSpeed),
           maxTurnRate(maxTurnRate), headingGain(headingGain) {}
 
-    /** 0.9 m/s forward and backward, 0.4 m/s sideways, 300 deg/s turning, gain pi. */
+    /**
+     * 1.2 m/s forward, 0.9 m/s backward, 0.4 m/s sideways, 300 deg/s turning,
+     * gain pi. Forward: on the simulator the normal walk set covers about two
+     * thirds of the speed asked (0.65 m/s at 0.9 m/s, about 0.75-0.8 m/s at
+     * 1.2 m/s); the walk's own limit cuts what it cannot execute.
+     */
     static NavigationHelperParams getDefaultParams() {
-        return NavigationHelperParams(0.9, 0.9, 0.4, korvane_lib::math::MathUtils::degreesToRadians(300.0), M_PI);
+        return NavigationHelperParams(1.2, 0.9, 0.4, korvane_lib::math::MathUtils::degreesToRadians(300.0), M_PI);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "control/WalkRequest.h"
+#include "control/walking/OmnidirectionalWalkZMPParams.h"
+#include "korvane_lib/math/MathUtils.h"
 #include "modeling/Modeling.h"
 #include "modeling/WorldModel.h"
 #include "representations/OtherPlayer.h"
@@ -67,7 +69,16 @@ void PotentialFieldNavigation::behave(modeling::Modeling& modeling) {
     const Pose2D self = modeling.getWorldModel().getSelf().getPosition();
     const Vector2<double> f = calculateFieldDirection(self.translation, modeling);
 
-    const double turnRate = navigationHelper.controlAngle(std::atan2(f.y, f.x), self.psi);
+    double turnRate = navigationHelper.controlAngle(std::atan2(f.y, f.x), self.psi);
+    // The agent turns while it walks: the turn rate is held to a share of
+    // what the normal walk set turns, which leaves the walk's common limit
+    // room for most of the translation. At the walk's full turn rate none is
+    // left, and the agent turned on the spot toward a target off its heading.
+    const double walkTurnRate = control::walking::OmnidirectionalWalkZMPParams::normalParams.maxTurnRate;
+    if (walkTurnRate > 0.0) {
+        const double limit = WALKING_TURN_SHARE * walkTurnRate;
+        turnRate = korvane_lib::math::MathUtils::saturate(turnRate, -limit, limit);
+    }
     // The field vector, turned into the agent's frame, is the requested
     // translation; the limit law sets the speed.
     const float s = std::sin(static_cast<float>(-self.psi));

@@ -24,6 +24,8 @@ public:
      */
     static constexpr double OPPONENT_INFLUENCE_RADIUS = 1.0;
     static constexpr double TEAMMATE_INFLUENCE_RADIUS = 1.0;
+    /** Share of the normal walk set's turn rate that the agent turns at while it walks. */
+    static constexpr double WALKING_TURN_SHARE = 0.6;
 
     explicit PotentialFieldNavigation(BehaviorFactory* factory);
     PotentialFieldNavigation(BehaviorFactory* factory,
