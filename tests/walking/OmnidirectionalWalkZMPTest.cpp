@@ -372,9 +372,9 @@ TEST_F(Walk, ZeroMomentPointStaysInsideTheSupportPolygon) {
 // What decision making can ask for: the walk-velocity helper's budget law (the
 // turn rate, limited to 300 deg/s, uses up its share of a translation budget of
 // forward or backward and sideways limits) up to the normal walk set's limits
-// of 1.0 m/s forward, 0.4 m/s backward and sideways and 1 rad/s turning.
+// of 1.1 m/s forward, 0.4 m/s backward and sideways and 1 rad/s turning.
 std::vector<Pose2D> requestableVelocities() {
-    const double forward = 1.0, backward = 0.4, sideways = 0.4, turn = 1.0, helperTurn = 5.0 * PI / 3.0;
+    const double forward = 1.1, backward = 0.4, sideways = 0.4, turn = 1.0, helperTurn = 5.0 * PI / 3.0;
     std::vector<Pose2D> velocities;
     for (double psi : {-turn, -turn / 2.0, 0.0, turn / 2.0, turn}) {
         const double k = 1.0 - std::fabs(psi) / helperTurn;
