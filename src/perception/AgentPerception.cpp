@@ -168,7 +168,7 @@ representations::ForceResistanceData& AgentPerception::getRightFootForceResistan
     return rightFootForceResistanceData;
 }
 
-representations::HearData AgentPerception::getHearData() const {
+const representations::HearData& AgentPerception::getHearData() const {
     return hearData;
 }
 

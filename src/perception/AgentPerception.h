@@ -56,7 +56,8 @@ public:
     korvane_lib::math::Vector3<double>& getTorsoAngularVelocities();
     representations::ForceResistanceData& getLeftFootForceResistanceData();
     representations::ForceResistanceData& getRightFootForceResistanceData();
-    representations::HearData getHearData() const;
+    /** The team message heard last; valid until the next update. */
+    const representations::HearData& getHearData() const;
     /** Valid until the next update. */
     std::vector<VisibleObject*>& getVisibleObjects();
     bool receivedVisionUpdate() const;

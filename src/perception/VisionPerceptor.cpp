@@ -75,7 +75,7 @@ VisionPerceptor::VisionPerceptor(utils::parser::ParserTreeNode& node)
     }
 }
 
-std::vector<VisibleObject*> VisionPerceptor::getVisibleObjects() const {
+const std::vector<VisibleObject*>& VisionPerceptor::getVisibleObjects() const {
     return visibleObjects;
 }
 

@@ -25,7 +25,8 @@ public:
      */
     explicit VisionPerceptor(utils::parser::ParserTreeNode& node);
 
-    std::vector<VisibleObject*> getVisibleObjects() const;
+    /** Valid while the perceptor lives. */
+    const std::vector<VisibleObject*>& getVisibleObjects() const;
 
 private:
     std::vector<VisibleObject*> visibleObjects;
