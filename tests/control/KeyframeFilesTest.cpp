@@ -79,7 +79,8 @@ TEST(KeyframeFiles, EveryRequestedMotionLoadsWithinTheJointLimits) {
         KeyframeType::KICK_RIGHT_LEG,     KeyframeType::INIT,                KeyframeType::TEST,
         KeyframeType::FALL_BACK,          KeyframeType::FALL_FRONT,          KeyframeType::FALL_RIGHT_SIDE,
         "fastLongKickLeftLeg",            "kick20mLeftLeg",                  "kick5m",
-        "standUpFromFrontType4",          KeyframeType::ROLL_FROM_BACK_TO_FRONT,
+        "standUpFromFrontType4",          KeyframeType::ROLL_FROM_BACK_TO_FRONT, "kickLeftLegType4",
+        "kickRightLegType4",              "kick20mLeftLegType4",             "fastLongKickLeftLegType4",
     };
     for (const std::string& name : requested)
         EXPECT_TRUE(manager.hasPage(name)) << name;
@@ -126,7 +127,8 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
     }
     // The right-side motions are the mirror images of the left-side ones, step by step.
     for (auto pair : std::vector<std::pair<std::string, std::string>>{{"catchLeft", "catchRight"},
-                                                                       {"kickLeftLeg", "kickRightLeg"}}) {
+                                                                       {"kickLeftLeg", "kickRightLeg"},
+                                                                       {"kickLeftLegType4", "kickRightLegType4"}}) {
         auto left = manager.getPage(pair.first);
         auto right = manager.getPage(pair.second);
         ASSERT_EQ(left->getSteps().size(), right->getSteps().size());
@@ -139,16 +141,18 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
     }
     // The left kick stands on the right leg: the kicking leg swings, the support
     // leg's hip only leans the torso over its foot.
-    auto kick = manager.getPage("kickLeftLeg");
-    double leftTravel = 0.0, rightTravel = 0.0;
-    for (std::size_t k = 1; k < kick->getSteps().size(); ++k) {
-        const NaoJoints& a = kick->getSteps()[k - 1]->getJoints();
-        const NaoJoints& b = kick->getSteps()[k]->getJoints();
-        leftTravel += std::fabs(b.leftHipPitch - a.leftHipPitch);
-        rightTravel += std::fabs(b.rightHipPitch - a.rightHipPitch);
+    for (const char* name : {"kickLeftLeg", "kickLeftLegType4"}) {
+        auto kick = manager.getPage(name);
+        double leftTravel = 0.0, rightTravel = 0.0;
+        for (std::size_t k = 1; k < kick->getSteps().size(); ++k) {
+            const NaoJoints& a = kick->getSteps()[k - 1]->getJoints();
+            const NaoJoints& b = kick->getSteps()[k]->getJoints();
+            leftTravel += std::fabs(b.leftHipPitch - a.leftHipPitch);
+            rightTravel += std::fabs(b.rightHipPitch - a.rightHipPitch);
+        }
+        EXPECT_GT(leftTravel, 1.0) << name;
+        EXPECT_LT(rightTravel, 0.5 * leftTravel) << name;
     }
-    EXPECT_GT(leftTravel, 1.0);
-    EXPECT_LT(rightTravel, 0.5 * leftTravel);
 }
 
 // Where the support foot lies under the torso, by the legs' forward kinematics in
@@ -165,19 +169,21 @@ TEST(KeyframeFiles, SupportFootPlacementMatchesTheSideOfTheMotion) {
     const double flat = 1.0 * control_test::PI / 180.0;
     const double lean = 25.0 * control_test::PI / 180.0;
 
-    auto kick = manager.getPage("kickLeftLeg");
-    int lifted = 0;
-    for (std::size_t k = 0; k < kick->getSteps().size(); ++k) {
-        const NaoJoints& joints = kick->getSteps()[k]->getJoints();
-        const walking_test::FootPose left = walking_test::forwardKinematics(joints, true);
-        const walking_test::FootPose right = walking_test::forwardKinematics(joints, false);
-        if (left.h > right.h - 0.01)
-            continue; // both feet down
-        ++lifted;
-        EXPECT_LT(right.tilt, lean) << "kickLeftLeg step " << k << ": right sole under the torso";
-        EXPECT_LT(std::fabs(right.y), 0.02) << "kickLeftLeg step " << k << ": torso above the right sole";
+    for (const char* name : {"kickLeftLeg", "kickLeftLegType4"}) {
+        auto kick = manager.getPage(name);
+        int lifted = 0;
+        for (std::size_t k = 0; k < kick->getSteps().size(); ++k) {
+            const NaoJoints& joints = kick->getSteps()[k]->getJoints();
+            const walking_test::FootPose left = walking_test::forwardKinematics(joints, true);
+            const walking_test::FootPose right = walking_test::forwardKinematics(joints, false);
+            if (left.h > right.h - 0.01)
+                continue; // both feet down
+            ++lifted;
+            EXPECT_LT(right.tilt, lean) << name << " step " << k << ": right sole under the torso";
+            EXPECT_LT(std::fabs(right.y), 0.02) << name << " step " << k << ": torso above the right sole";
+        }
+        EXPECT_GE(lifted, 3) << name;
     }
-    EXPECT_GE(lifted, 3);
 
     struct Dive {
         const char* name;
