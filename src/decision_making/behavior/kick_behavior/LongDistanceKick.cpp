@@ -8,10 +8,11 @@ namespace kick_behavior {
 // motion strikes (a still ball up to 1 cm off that place goes 4-4.1 m), with the
 // clearance that keeps the last steps off the ball. (The walk stands with the
 // torso 0.03 m ahead of the ankles; the kick's first step brings it over them,
-// so the ball is then about 0.185 m ahead.) It faces 0.19 rad left of the
-// target: the kicked ball runs about that much to the right of the kicking
-// robot's heading (0.17-0.19 rad on body types 0, 2 and 4).
-LongDistanceKick::LongDistanceKick() : KeyframeKick("kickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.1465, -0.0587), 0.19)) {}
+// so the ball is then about 0.185 m ahead.) It faces 0.44 rad left of the
+// target: kicked after the walk's last steps in a game, the ball runs about
+// 0.4-0.48 rad to the right of the kicking robot's heading (about 0.19 rad
+// from a robot that stood still before the kick).
+LongDistanceKick::LongDistanceKick() : KeyframeKick("kickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.1275, -0.0932), 0.44)) {}
 
 LongDistanceKick::~LongDistanceKick() = default;
 
