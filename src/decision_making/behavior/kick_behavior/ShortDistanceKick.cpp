@@ -4,7 +4,7 @@ namespace decision_making {
 namespace behavior {
 namespace kick_behavior {
 
-ShortDistanceKick::ShortDistanceKick() : KeyframeKick("fastLongKickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.1275, -0.0932), 0.44)) {}
+ShortDistanceKick::ShortDistanceKick() : KeyframeKick("fastLongKickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.1094, -0.0846), 0.44)) {}
 
 ShortDistanceKick::~ShortDistanceKick() = default;
 
