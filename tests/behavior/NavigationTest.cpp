@@ -7,6 +7,7 @@
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/FollowLine.h"
 #include "decision_making/behavior/NavigateToPosition.h"
+#include "decision_making/behavior/NavigationHelperParams.h"
 #include "decision_making/behavior/NavigationParams.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
 #include "decision_making/behavior/Say.h"
@@ -92,25 +93,35 @@ TEST(PotentialFieldNavigationTest, TeammateOnThePathTurnsTheAgentAwayBeforeTheyT
     EXPECT_GT(std::fabs(f.y), 0.5 * std::fabs(f.x));
 }
 
-// Far from its target the agent turns while it walks: toward a target well
-// off its heading the turn rate stays at a share of what the normal walk set
-// turns, so the walk's common limit still leaves the translation most of its
-// speed (at the walk's full turn rate the agent turned on the spot). Without
-// a configured walk set the helper's limits alone apply.
-TEST(PotentialFieldNavigationTest, TurnsWhileItWalksWithinTheWalksTurnRate) {
+// Far from its target the agent turns while it walks forward: toward a
+// target roughly ahead the turn rate stays at a share of what the normal walk
+// set turns, farther off at the walk's full rate; the forward speed falls with
+// the cosine of the heading error and nothing is stepped sideways (stepping
+// toward a target off the heading left little for turning and walking, and
+// the agent turned on the spot or walked a wide arc). Without a configured
+// walk set the field vector is the translation and the helper's limits alone
+// apply.
+TEST(PotentialFieldNavigationTest, TurnsWhileItWalksForward) {
     using control::walking::OmnidirectionalWalkZMPParams;
     const OmnidirectionalWalkZMPParams saved = OmnidirectionalWalkZMPParams::normalParams;
+    const double forwardLimit = decision_making::behavior::NavigationHelperParams::getDefaultParams().maxForwardSpeed;
+    const double helperTurn = 5.0 * M_PI / 3.0;
     struct Case {
+        const char* name;
         double walkTurnRate;
         double bearing; // of the target, from the agent's heading
         double expectedTurn;
     };
+    const double share = PotentialFieldNavigation::WALKING_TURN_SHARE;
     const std::vector<Case> cases = {
-        {1.0, -1.0, -PotentialFieldNavigation::WALKING_TURN_SHARE},
-        {1.0, 0.1, M_PI * 0.1},
-        {0.0, -1.0, -M_PI},
+        {"roughly ahead, turn held", 1.0, -1.0, -share},
+        {"nearly ahead, small turn", 1.0, 0.1, M_PI * 0.1},
+        {"far off, full walk turn", 1.0, -2.0, -1.0},
+        {"behind, full walk turn", 1.0, 3.0, 1.0},
+        {"no walk set", 0.0, -1.0, -M_PI},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         OmnidirectionalWalkZMPParams::normalParams.maxTurnRate = c.walkTurnRate;
         TestWorld w(5);
         w.cycle(1.0);
@@ -119,10 +130,12 @@ TEST(PotentialFieldNavigationTest, TurnsWhileItWalksWithinTheWalksTurnRate) {
         navigation.setTarget(Vector2<double>(5.0 * std::cos(c.bearing), 5.0 * std::sin(c.bearing)));
         navigation.behave(w.modeling);
         const Pose2D v = asWalk(navigation.getMovementRequest())->getVelocity();
-        EXPECT_NEAR(c.expectedTurn, v.psi, 1e-6) << c.walkTurnRate << " " << c.bearing;
+        EXPECT_NEAR(c.expectedTurn, v.psi, 1e-6);
         if (c.walkTurnRate > 0.0) {
-            // Walking toward the target while it turns.
-            EXPECT_GT(v.translation.length(), 0.5);
+            const double budget = (1.0 - std::fabs(c.expectedTurn) / helperTurn) * forwardLimit;
+            EXPECT_NEAR(budget * std::fmax(std::cos(c.bearing), 0.0), v.translation.x, 1e-6);
+            EXPECT_EQ(0.0, v.translation.y);
+        } else {
             EXPECT_NEAR(c.bearing, std::atan2(v.translation.y, v.translation.x), 1e-6);
         }
     }

@@ -69,18 +69,29 @@ void PotentialFieldNavigation::behave(modeling::Modeling& modeling) {
     const Pose2D self = modeling.getWorldModel().getSelf().getPosition();
     const Vector2<double> f = calculateFieldDirection(self.translation, modeling);
 
-    double turnRate = navigationHelper.controlAngle(std::atan2(f.y, f.x), self.psi);
-    // The agent turns while it walks: the turn rate is held to a share of
-    // what the normal walk set turns, which leaves the walk's common limit
-    // room for most of the translation. At the walk's full turn rate none is
-    // left, and the agent turned on the spot toward a target off its heading.
+    const double direction = std::atan2(f.y, f.x);
+    double turnRate = navigationHelper.controlAngle(direction, self.psi);
     const double walkTurnRate = control::walking::OmnidirectionalWalkZMPParams::normalParams.maxTurnRate;
     if (walkTurnRate > 0.0) {
-        const double limit = WALKING_TURN_SHARE * walkTurnRate;
+        // The agent turns while it walks forward: its forward speed falls with
+        // the cosine of the heading error and it steps nothing sideways (the
+        // walk's common limit counts a sideways step at its lower limit, and
+        // stepping toward a target off the heading left little for turning
+        // and walking: the agent turned on the spot or in a wide arc). Toward
+        // a direction roughly ahead the turn rate is held to a share of what
+        // the walk turns, which leaves room for most of the forward speed.
+        const double error = korvane_lib::math::MathUtils::normalizeAngle(direction - self.psi);
+        const double limit =
+            std::fabs(error) < WALKING_TURN_RANGE ? WALKING_TURN_SHARE * walkTurnRate : walkTurnRate;
         turnRate = korvane_lib::math::MathUtils::saturate(turnRate, -limit, limit);
+        Pose2D velocity = navigationHelper.saturateWalkVelocity(Pose2D(turnRate, f.length(), 0.0));
+        velocity.translation.x *= std::fmax(std::cos(error), 0.0);
+        movementRequest = std::make_shared<control::WalkRequest>(velocity);
+        return;
     }
-    // The field vector, turned into the agent's frame, is the requested
-    // translation; the limit law sets the speed.
+    // Without a configured walk set: the field vector, turned into the
+    // agent's frame, is the requested translation; the limit law sets the
+    // speed.
     const float s = std::sin(static_cast<float>(-self.psi));
     const float c = std::cos(static_cast<float>(-self.psi));
     const Pose2D velocity(turnRate, f.x * c - f.y * s, f.x * s + f.y * c);

@@ -1,6 +1,8 @@
 #ifndef DECISION_MAKING_BEHAVIOR_POTENTIALFIELDNAVIGATION_H
 #define DECISION_MAKING_BEHAVIOR_POTENTIALFIELDNAVIGATION_H
 
+#include <cmath>
+
 #include "decision_making/behavior/Behavior.h"
 #include "decision_making/behavior/NavigationHelper.h"
 #include "decision_making/behavior/potential_field_navigation/PotentialFieldParameters.h"
@@ -24,8 +26,13 @@ public:
      */
     static constexpr double OPPONENT_INFLUENCE_RADIUS = 1.0;
     static constexpr double TEAMMATE_INFLUENCE_RADIUS = 1.0;
-    /** Share of the normal walk set's turn rate that the agent turns at while it walks. */
+    /**
+     * Share of the normal walk set's turn rate that the agent turns at while
+     * it walks toward a direction within WALKING_TURN_RANGE (rad) of its
+     * heading; farther off it turns at the walk's full rate.
+     */
     static constexpr double WALKING_TURN_SHARE = 0.6;
+    static constexpr double WALKING_TURN_RANGE = M_PI / 3.0;
 
     explicit PotentialFieldNavigation(BehaviorFactory* factory);
     PotentialFieldNavigation(BehaviorFactory* factory,
