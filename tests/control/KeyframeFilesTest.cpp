@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <boost/filesystem.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
@@ -108,6 +109,31 @@ TEST(KeyframeFiles, EveryRequestedMotionLoadsWithinTheJointLimits) {
             }
         }
     }
+}
+
+// The loader passes over step keys it does not know (a capital P in
+// "leftHipYawPitch", say), so a misspelt joint in a motion file is never
+// played: every key of the repository's files must be one it reads.
+TEST(KeyframeFiles, EveryStepKeyNamesAJointTheLoaderReads) {
+    std::vector<std::string> known = {"delta"};
+    for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
+        known.push_back(NaoJoints::getKeyframeKey(static_cast<NaoJoints::HINGE_JOINTS>(j)));
+    const boost::filesystem::path folder =
+        boost::filesystem::path(KORVANE_SOURCE_DIR) / "configuration/core/control/keyframe";
+    int files = 0;
+    for (boost::filesystem::recursive_directory_iterator it(folder), end; it != end; ++it) {
+        if (it->path().extension() != ".json")
+            continue;
+        ++files;
+        boost::property_tree::ptree content;
+        utils::configure_tree::JsonFileReader::read(it->path().string(), content);
+        for (const auto& step : content.get_child("steps")) {
+            for (const auto& entry : step.second)
+                EXPECT_NE(std::find(known.begin(), known.end(), entry.first), known.end())
+                    << it->path().filename().string() << ": step key " << entry.first;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
