@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -13,10 +14,8 @@
 namespace communication {
 
 ServerSocketImpl::ServerSocketImpl(std::string serverIP, int serverPort)
-    : serverIP(std::move(serverIP)), serverPort(serverPort), socketDescriptor(-1), closed(false) {
-    FD_ZERO(&readSet);
-    pollTimeout.tv_sec = 0;
-    pollTimeout.tv_usec = 0;
+    : serverIP(std::move(serverIP)), serverPort(serverPort), socketDescriptor(-1), bufferStart(0), bufferEnd(0),
+      closed(false) {
     std::memset(&serverAddress, 0, sizeof(serverAddress));
 }
 
@@ -50,8 +49,8 @@ bool ServerSocketImpl::establishConnection() {
         socketDescriptor = -1;
         return false;
     }
-    FD_ZERO(&readSet);
-    FD_SET(socketDescriptor, &readSet);
+    bufferStart = 0;
+    bufferEnd = 0;
     // Every command goes out at once, without the transport's delay for
     // small segments; the option holds for the connection's life, so it is
     // set here once instead of before every send.
@@ -67,12 +66,23 @@ void ServerSocketImpl::closeConnection() {
     }
 }
 
-bool ServerSocketImpl::readFully(char* destination, std::size_t length) {
-    std::size_t received = 0;
-    while (received < length) {
-        const ssize_t n = recv(socketDescriptor, destination + received, length - received, 0);
+bool ServerSocketImpl::fillBuffer(std::size_t count) {
+    if (bufferEnd - bufferStart >= count)
+        return true;
+    if (bufferStart == bufferEnd) {
+        bufferStart = 0;
+        bufferEnd = 0;
+    } else if (bufferStart + count > sizeof(receiveBuffer)) {
+        // The rest of the frame would not fit behind the bytes waiting: move
+        // them to the front.
+        std::memmove(receiveBuffer, receiveBuffer + bufferStart, bufferEnd - bufferStart);
+        bufferEnd -= bufferStart;
+        bufferStart = 0;
+    }
+    while (bufferEnd - bufferStart < count) {
+        const ssize_t n = recv(socketDescriptor, receiveBuffer + bufferEnd, sizeof(receiveBuffer) - bufferEnd, 0);
         if (n > 0) {
-            received += static_cast<std::size_t>(n);
+            bufferEnd += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
@@ -83,21 +93,42 @@ bool ServerSocketImpl::readFully(char* destination, std::size_t length) {
 }
 
 bool ServerSocketImpl::skipBytes(std::uint32_t length) {
+    // What has arrived of the body already is in the buffer; the rest is
+    // read away, never past the body's end.
+    const std::size_t waiting = std::min<std::size_t>(bufferEnd - bufferStart, length);
+    bufferStart += waiting;
+    length -= static_cast<std::uint32_t>(waiting);
     while (length > 0) {
+        bufferStart = 0;
+        bufferEnd = 0;
         const std::size_t chunk = length < sizeof(receiveBuffer) ? length : sizeof(receiveBuffer);
-        if (!readFully(receiveBuffer, chunk))
+        const ssize_t n = recv(socketDescriptor, receiveBuffer, chunk, 0);
+        if (n > 0) {
+            length -= static_cast<std::uint32_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
             return false;
-        length -= static_cast<std::uint32_t>(chunk);
+        }
     }
     return true;
 }
 
 bool ServerSocketImpl::moreDataWaiting() {
-    FD_ZERO(&readSet);
-    FD_SET(socketDescriptor, &readSet);
-    pollTimeout.tv_sec = 0;
-    pollTimeout.tv_usec = 0;
-    return select(socketDescriptor + 1, &readSet, nullptr, nullptr, &pollTimeout) > 0;
+    if (bufferEnd > bufferStart)
+        return true;
+    // Looks at the socket without waiting and without taking anything. The
+    // end of the stream or an error counts as waiting, as it does for a
+    // readiness poll: the next read then finds it.
+    for (;;) {
+        char next;
+        const ssize_t n = recv(socketDescriptor, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (n >= 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        return errno != EAGAIN && errno != EWOULDBLOCK;
+    }
 }
 
 std::string ServerSocketImpl::receiveMessage() {
@@ -113,20 +144,21 @@ void ServerSocketImpl::receiveMessageInto(std::string& message) {
         return;
     }
     for (;;) {
-        if (!readFully(receiveBuffer, 4)) {
+        if (!fillBuffer(4)) {
             closed = true;
             message.clear();
             return;
         }
-        const std::uint32_t length = (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[0])) << 24) |
-                                     (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[1])) << 16) |
-                                     (static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[2])) << 8) |
-                                     static_cast<std::uint32_t>(static_cast<unsigned char>(receiveBuffer[3]));
+        const unsigned char* prefix = reinterpret_cast<const unsigned char*>(receiveBuffer + bufferStart);
+        const std::uint32_t length = (static_cast<std::uint32_t>(prefix[0]) << 24) |
+                                     (static_cast<std::uint32_t>(prefix[1]) << 16) |
+                                     (static_cast<std::uint32_t>(prefix[2]) << 8) | static_cast<std::uint32_t>(prefix[3]);
         if (length > static_cast<std::uint32_t>(MAX_MESSAGE_SIZE)) {
             // Read the body away so that the next length is read from the
             // right place, and wait for the next message.
             std::cerr << "dropping server message of " << length << " bytes (limit "
                       << MAX_MESSAGE_SIZE << ")" << std::endl;
+            bufferStart += 4;
             if (!skipBytes(length)) {
                 closed = true;
                 message.clear();
@@ -134,19 +166,22 @@ void ServerSocketImpl::receiveMessageInto(std::string& message) {
             }
             continue;
         }
-        if (!readFully(receiveBuffer, length)) {
+        if (!fillBuffer(4 + static_cast<std::size_t>(length))) {
             closed = true;
             message.clear();
             return;
         }
+        // The body stays where it is until the next read of the socket.
+        const char* body = receiveBuffer + bufferStart + 4;
+        bufferStart += 4 + static_cast<std::size_t>(length);
         // Another message has at least begun to arrive: this one is stale.
         if (moreDataWaiting()) {
-            const std::string side = sideNamedIn(receiveBuffer, length);
+            const std::string side = sideNamedIn(body, length);
             if (!side.empty())
                 skippedSide = side;
             continue;
         }
-        message.assign(receiveBuffer, length);
+        message.assign(body, length);
         return;
     }
 }

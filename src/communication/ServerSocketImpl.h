@@ -2,8 +2,6 @@
 #define COMMUNICATION_SERVERSOCKETIMPL_H
 
 #include <netinet/in.h>
-#include <sys/select.h>
-#include <sys/time.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +48,15 @@ public:
     const std::string& getConnectionError() const;
 
 private:
-    bool readFully(char* destination, std::size_t length);
+    // Bytes read from the socket and not yet taken lie in
+    // receiveBuffer[bufferStart, bufferEnd). A frame (length and body) is at
+    // most FRAME_LIMIT bytes, and the buffer holds one whole.
+    static constexpr std::size_t FRAME_LIMIT = 4 + static_cast<std::size_t>(MAX_MESSAGE_SIZE);
+
+    // Reads from the socket until at least count (at most FRAME_LIMIT) bytes
+    // are waiting in the buffer; each read takes whatever has arrived, so a
+    // length and its body usually come in one call.
+    bool fillBuffer(std::size_t count);
     bool skipBytes(std::uint32_t length);
     bool writeFully(const char* data, std::size_t length);
     bool moreDataWaiting();
@@ -58,10 +64,10 @@ private:
     std::string serverIP;
     int serverPort;
     int socketDescriptor;
-    fd_set readSet;
-    struct timeval pollTimeout;
     struct sockaddr_in serverAddress;
-    char receiveBuffer[MAX_MESSAGE_SIZE];
+    char receiveBuffer[FRAME_LIMIT];
+    std::size_t bufferStart;
+    std::size_t bufferEnd;
     char sendBuffer[BUFFER_SIZE];
     bool closed;
     std::string connectionError;

@@ -110,6 +110,33 @@ TEST_F(ServerLink, NewestOfCoalescedMessagesWins) {
     EXPECT_FALSE(socket->connectionClosed());
 }
 
+TEST_F(ServerLink, StaleFrameThenTheNewestArrivingInPieces) {
+    // A long stale frame comes with the first part of a frame at the length
+    // limit, whose rest comes later: the reads keep the part that has come
+    // and deliver the newest frame whole, also when its bytes began far
+    // into what had been read.
+    const std::string stale(40000, 'a');
+    const std::string newest(ServerSocketImpl::MAX_MESSAGE_SIZE, 'b');
+    const std::string bytes = FakeServer::frame(newest);
+    server.sendRaw(FakeServer::frame(stale) + bytes.substr(0, 3));
+    settle();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        server.sendRaw(bytes.substr(3, 30000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        server.sendRaw(bytes.substr(30003));
+    });
+    communication->receiveMessage();
+    writer.join();
+    EXPECT_EQ(communication->getCurrentMessage(), newest);
+    EXPECT_FALSE(socket->connectionClosed());
+
+    // The link stays in step for the next frame.
+    server.sendFrame("(next)");
+    communication->receiveMessage();
+    EXPECT_EQ(communication->getCurrentMessage(), "(next)");
+}
+
 TEST_F(ServerLink, SideNamedInADroppedMessageIsKept) {
     EXPECT_EQ(communication->getSideNamedInSkippedMessage(), "");
     // The only message that names the side is overtaken and dropped.
