@@ -175,6 +175,28 @@ TEST(Parser, TreeReadAgainMatchesFreshTree) {
     }
 }
 
+// Trees of more nodes than the parser keeps as spares, and than one block of
+// node places holds, read in turn with small ones into the same root and as
+// fresh trees: every node is handed out, given back and taken again whole.
+TEST(Parser, ManyNodesAreTakenAndGivenBackWhole) {
+    std::string wide;
+    for (int i = 0; i < 5000; ++i)
+        wide += "(n " + std::to_string(i) + " (v))";
+    Parser parser;
+    ParserTreeNode root;
+    for (int round = 0; round < 3; ++round) {
+        parser.parseMessage(wide, root);
+        ASSERT_EQ(root.children.size(), 5000u);
+        EXPECT_EQ(root.children[4999]->text, "n 4999");
+        ASSERT_EQ(root.children[4999]->children.size(), 1u);
+        EXPECT_EQ(root.children[4999]->children[0]->text, "v");
+        std::unique_ptr<ParserTreeNode> fresh(parser.parseMessage(wide));
+        EXPECT_EQ(shape(*fresh), shape(root));
+        parser.parseMessage("(A (b 1))", root);
+        EXPECT_EQ(shape(root), "[|[A|[b 1]]]");
+    }
+}
+
 TEST(Parser, RebuiltTexts) {
     const std::string message = "(time (now 46.20))(GS (t 0.00) (pm BeforeKickOff))";
     auto root = parse(message);

@@ -1,6 +1,7 @@
 #ifndef UTILS_PARSER_PARSERTREENODE_H
 #define UTILS_PARSER_PARSERTREENODE_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
 
     ParserTreeNode(const ParserTreeNode&) = delete;
     ParserTreeNode& operator=(const ParserTreeNode&) = delete;
+
+    // Nodes are placed side by side in blocks that are kept for the
+    // process's life, and a deleted node's place is taken by the next new
+    // one. A message's tree then lies in a few neighbouring pages, mostly in
+    // the order the parser builds it, instead of wherever the heap had room:
+    // reading it after the agent slept touches fewer pages and lets the
+    // processor fetch ahead. Ownership is unchanged (new and delete).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size);
 
     // The expression rebuilt on one line: text, then " (child)" per child.
     std::string toString() const;
