@@ -7,6 +7,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "korvane_lib/utils/PlacePool.h"
 #include "perception/MalformedExpression.h"
 
 namespace perception {
@@ -112,6 +113,25 @@ double finiteOrThrow(double value) {
 }
 
 } // namespace
+
+namespace {
+
+// Never destroyed: percepts may be deleted during the destruction of static
+// objects.
+korvane_lib::utils::PlacePool& perceptorPlaces() {
+    static korvane_lib::utils::PlacePool* places = new korvane_lib::utils::PlacePool();
+    return *places;
+}
+
+} // namespace
+
+void* Perceptor::operator new(std::size_t size) {
+    return perceptorPlaces().take(size);
+}
+
+void Perceptor::operator delete(void* perceptor, std::size_t size) {
+    perceptorPlaces().give(perceptor, size);
+}
 
 Perceptor::Perceptor() : perceptorType(NONE), name("unknown") {}
 

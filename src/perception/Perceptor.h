@@ -51,6 +51,13 @@ public:
 
     virtual ~Perceptor();
 
+    // Percepts (and the seen objects, which are percepts too) are made anew
+    // for every message: they take their places from a pool of their own,
+    // side by side and in the same places message after message, instead of
+    // wherever the heap has room. Ownership is unchanged (new and delete).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* perceptor, std::size_t size);
+
     std::string getName() const;
     int getPerceptorType() const;
 

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "korvane_lib/utils/PlacePool.h"
+
+using korvane_lib::utils::PlacePool;
+
+namespace {
+
+std::uintptr_t address(const void* place) {
+    return reinterpret_cast<std::uintptr_t>(place);
+}
+
+} // namespace
+
+// Places of one size lie side by side in the order they are asked for, a
+// given-back place goes to the next request of its size class first, and
+// places of other sizes or blocks never overlap.
+TEST(PlacePool, HandsOutSideBySideAndTakesGivenBackPlacesFirst) {
+    PlacePool pool;
+    std::vector<void*> row;
+    for (int i = 0; i < 4; ++i)
+        row.push_back(pool.take(72));
+    for (std::size_t i = 1; i < row.size(); ++i)
+        EXPECT_EQ(address(row[i]) - address(row[i - 1]), 80u) << i;
+    for (void* place : row)
+        EXPECT_EQ(address(place) % alignof(std::max_align_t), 0u);
+
+    pool.give(row[1], 72);
+    pool.give(row[2], 72);
+    EXPECT_EQ(pool.take(65), row[2]); // the same size class, last given back first
+    void* other = pool.take(24);      // another class: a new place
+    EXPECT_NE(other, row[1]);
+    EXPECT_EQ(pool.take(80), row[1]);
+
+    // Enough places for several blocks, of every class and beyond the
+    // largest: all distinct, all writable whole.
+    std::set<std::uintptr_t> seen;
+    std::vector<std::pair<void*, std::size_t>> taken;
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t size = 1 + static_cast<std::size_t>(i * 37) % (PlacePool::MAX_PLACE + 200);
+        void* place = pool.take(size);
+        std::memset(place, 0xA5, size);
+        EXPECT_TRUE(seen.insert(address(place)).second) << i;
+        taken.emplace_back(place, size);
+    }
+    for (const auto& entry : taken)
+        pool.give(entry.first, entry.second);
+    pool.give(nullptr, 16);
+    for (void* place : row)
+        pool.give(place, 72);
+    pool.give(other, 24);
+}
