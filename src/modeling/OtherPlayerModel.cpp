@@ -50,7 +50,7 @@ void OtherPlayerModel::updateFallen(perception::VisiblePlayer* seen) {
     if (seen == nullptr) {
         return;
     }
-    const auto parts = seen->getAllBodyParts();
+    const auto& parts = seen->getAllBodyParts();
     if (parts.size() < 3) {
         player.setIsFallen(false);
         return;

@@ -63,7 +63,7 @@ std::string VisiblePlayer::getTeamName() const {
     return teamName;
 }
 
-std::map<std::string, Vector3<double>> VisiblePlayer::getAllBodyParts() const {
+const std::map<std::string, Vector3<double>>& VisiblePlayer::getAllBodyParts() const {
     return bodyParts;
 }
 

@@ -31,7 +31,8 @@ public:
 
     int getId() const;
     std::string getTeamName() const;
-    std::map<std::string, korvane_lib::math::Vector3<double>> getAllBodyParts() const;
+    /** The seen parts by name, valid while this object lives and is not changed. */
+    const std::map<std::string, korvane_lib::math::Vector3<double>>& getAllBodyParts() const;
     /** The stored position of a part; a missing part is added at (0, 0, 0). */
     korvane_lib::math::Vector3<double> getBodyPartPosition(std::string part);
     /** Adds the part only when it is not yet known. */
