@@ -27,6 +27,10 @@ void ActionImpl::act(decision_making::DecisionMaking& decisionMaking, control::C
     if (beam)
         effectorFactory.addBeamEffector(*beam);
     effectorFactory.addJointsEffectors(control.getJointsCommands());
+    double leftToe = 0.0;
+    double rightToe = 0.0;
+    if (control.getToeCommands(leftToe, rightToe))
+        effectorFactory.addToeEffectors(leftToe, rightToe);
     effectorFactory.writeTo(serverMessage);
 }
 

@@ -72,6 +72,13 @@ void EffectorFactory::addJointsEffectors(representations::NaoJoints& joints) {
     jointEffectorsInUse = true;
 }
 
+void EffectorFactory::addToeEffectors(double left, double right) {
+    leftToeEffector.setSpeed(left);
+    rightToeEffector.setSpeed(right);
+    effectors.push_back(&leftToeEffector);
+    effectors.push_back(&rightToeEffector);
+}
+
 std::string EffectorFactory::toString() {
     std::string text;
     writeTo(text);

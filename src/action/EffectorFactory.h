@@ -30,6 +30,8 @@ public:
     void addBeamEffector(const korvane_lib::math::Pose2D& pose);
     // One speed command per hinge joint, all 22, in joint index order.
     void addJointsEffectors(representations::NaoJoints& joints);
+    // Speed commands for the two toe joints (body type 4), left then right.
+    void addToeEffectors(double left, double right);
 
     std::string toString();
     /** Writes the text of toString() into text, reusing its storage. */
@@ -44,6 +46,8 @@ private:
     // second set in the same message is created anew).
     std::vector<std::unique_ptr<HingeJointEffector>> jointEffectors;
     bool jointEffectorsInUse = false;
+    HingeJointEffector leftToeEffector{"lle7", 0.0};
+    HingeJointEffector rightToeEffector{"rle7", 0.0};
 };
 
 } // namespace action

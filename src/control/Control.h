@@ -19,6 +19,14 @@ public:
 
     // The 22 joint speed commands (rad/s) of the latest control cycle.
     virtual representations::NaoJoints& getJointsCommands() = 0;
+
+    // The toe joints' speed commands (rad/s), left and right, of the latest
+    // control cycle; false for a body without toes.
+    virtual bool getToeCommands(double& left, double& right) {
+        (void)left;
+        (void)right;
+        return false;
+    }
 };
 
 } // namespace control

@@ -1,8 +1,11 @@
 #include "control/ControlImpl.h"
 
+#include <cmath>
+
 #include "control/IdleState.h"
 #include "decision_making/DecisionMaking.h"
 #include "perception/Perception.h"
+#include "representations/KorvaneConstants.h"
 
 namespace control {
 
@@ -11,6 +14,9 @@ using representations::NaoJoints;
 ControlImpl::ControlImpl(representations::RobotType::ROBOT_TYPE robotType)
     : stateMachine(robotType), jointsTargets(),
       jointsController(std::make_unique<JointsController>(robotType, SERVO_GAIN)) {
+    for (korvane_lib::control::PController& toe : toeControllers) {
+        toe.setParams(SERVO_GAIN, representations::KorvaneConstants::DEFAULT_JOINT_MAX_SPEED);
+    }
     stateMachine.initiate();
 }
 
@@ -28,6 +34,22 @@ void ControlImpl::control(perception::Perception& perception, modeling::Modeling
         jointsTargets.neckPitch = look->getTilt();
     }
     jointsController->update(jointsTargets, perception.getAgentPerception().getNaoJoints());
+    double left = 0.0;
+    double right = 0.0;
+    toeCommandsValid = perception.getAgentPerception().getToeAngles(left, right);
+    if (toeCommandsValid) {
+        toeControllers[0].update(std::isfinite(left) ? -left : 0.0);
+        toeControllers[1].update(std::isfinite(right) ? -right : 0.0);
+    }
+}
+
+bool ControlImpl::getToeCommands(double& left, double& right) {
+    if (!toeCommandsValid) {
+        return false;
+    }
+    left = toeControllers[0].getCommand();
+    right = toeControllers[1].getCommand();
+    return true;
 }
 
 void ControlImpl::handleMovementRequest(std::shared_ptr<MovementRequest> request, perception::Perception& perception) {

@@ -7,6 +7,7 @@
 #include "control/Control.h"
 #include "control/ControlStateMachine.h"
 #include "control/JointsController.h"
+#include "korvane_lib/control/PController.h"
 #include "control/LookRequest.h"
 #include "control/MovementRequest.h"
 #include "control/SetMovementEvent.h"
@@ -48,6 +49,7 @@ public:
 
     korvane_lib::math::Pose2D getWalkOdometry() override;
     representations::NaoJoints& getJointsCommands() override;
+    bool getToeCommands(double& left, double& right) override;
 
     // Steps 2 to 5 of the cycle: the state machine with this cycle's request.
     void handleMovementRequest(std::shared_ptr<MovementRequest> request, perception::Perception& perception);
@@ -73,6 +75,12 @@ private:
     ControlStateMachine stateMachine;
     representations::NaoJoints jointsTargets;
     std::unique_ptr<JointsController> jointsController;
+    // The toes (body type 4) are held straight by the same servo: no motion
+    // moves them, and a joint the agent never drives stays wherever a knock
+    // has bent it (after a fall onto the front they can stay bent 30-40
+    // degrees, and the front stand-up then fails every time).
+    korvane_lib::control::PController toeControllers[2];
+    bool toeCommandsValid = false;
 };
 
 template <typename Content, typename Key>

@@ -111,6 +111,14 @@ void AgentPerception::update(std::vector<Perceptor*>& perceptors) {
     hingeJoints.erase(hingeJoints.begin() + static_cast<std::ptrdiff_t>(hingeJointCount),
                       hingeJoints.end());
     naoJoints.assign(hingeJoints);
+    toeReported[0] = toeReported[1] = false;
+    for (const HingeJointPerceptor& joint : hingeJoints) {
+        const int toe = Perceptor::getToeJoint(joint.getName());
+        if (toe == 0 || toe == 1) {
+            toeAngles[toe] = joint.getAngle();
+            toeReported[toe] = true;
+        }
+    }
 }
 
 void AgentPerception::takePlaySideIfUnknown(int side) {
@@ -118,6 +126,15 @@ void AgentPerception::takePlaySideIfUnknown(int side) {
         (side == representations::PlaySide::LEFT || side == representations::PlaySide::RIGHT)) {
         playSide = side;
     }
+}
+
+bool AgentPerception::getToeAngles(double& left, double& right) const {
+    if (!toeReported[0] || !toeReported[1]) {
+        return false;
+    }
+    left = toeAngles[0];
+    right = toeAngles[1];
+    return true;
 }
 
 int AgentPerception::getUniformNumber() const {

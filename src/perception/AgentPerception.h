@@ -54,6 +54,11 @@ public:
     double getBatteryPercentage() const;
     korvane_lib::math::Vector3<double>& getTorsoAcceleration();
     korvane_lib::math::Vector3<double>& getTorsoAngularVelocities();
+    /**
+     * The toe joints (body type 4), left then right: true when the latest
+     * message reported both, with their angles (rad) in left and right.
+     */
+    bool getToeAngles(double& left, double& right) const;
     representations::ForceResistanceData& getLeftFootForceResistanceData();
     representations::ForceResistanceData& getRightFootForceResistanceData();
     /** The team message heard last; valid until the next update. */
@@ -85,6 +90,9 @@ private:
     // the joint angles are filled; a member only so that its storage is
     // reused from one message to the next.
     std::vector<HingeJointPerceptor> hingeJoints;
+    // The toe joints of the latest message: angles, and which were reported.
+    double toeAngles[2] = {0.0, 0.0};
+    bool toeReported[2] = {false, false};
 };
 
 } // namespace perception

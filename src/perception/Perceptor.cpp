@@ -176,6 +176,17 @@ int Perceptor::getHingeJoint(std::string jointName) {
     return NO_HINGE_JOINT;
 }
 
+int Perceptor::getToeJoint(const std::string& jointName) {
+    const std::string_view name = trimmed(std::string_view(jointName));
+    if (equalsIgnoringCase(name, "llj7")) {
+        return 0;
+    }
+    if (equalsIgnoringCase(name, "rlj7")) {
+        return 1;
+    }
+    return NO_HINGE_JOINT;
+}
+
 int Perceptor::getBodyPart(std::string partName) {
     const std::string_view word = firstWord(trimmed(std::string_view(partName)));
     for (int index = 0; index < 12; ++index) {

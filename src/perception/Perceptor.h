@@ -66,6 +66,11 @@ public:
      * trimmed and case-insensitively; NO_HINGE_JOINT for any other name.
      */
     static int getHingeJoint(std::string name);
+    /**
+     * The toe joints of the body type with toes: 0 for "llj7", 1 for
+     * "rlj7" (any case), NO_HINGE_JOINT for every other name.
+     */
+    static int getToeJoint(const std::string& name);
 
     /**
      * The number (0 to 11) of a body-part name (first word of the trimmed

@@ -455,6 +455,36 @@ TEST(ControlImpl, LookRequestSetsTheNeckAndMovementTargetsGetTheServerSigns) {
     walking_params::normalParams = saved;
 }
 
+// The toes of body type 4 are driven by no motion: the servo holds them at 0
+// whenever the server reports them, and nothing is commanded without them.
+TEST(ControlImpl, ToesAreHeldStraightWhileTheServerReportsThem) {
+    control::ControlImpl control(4);
+    modeling::Modeling modeling(1, "korvane");
+    perception::Perception perception;
+    FixedDecisions decisions;
+    auto perceiveToes = [&perception](const std::string& toes) {
+        utils::parser::Parser parser;
+        std::unique_ptr<utils::parser::ParserTreeNode> root(
+            parser.parseMessage("(time (now 1.00))(HJ (n llj1) (ax 10.00))" + toes));
+        perception::PerceptorFactory factory;
+        factory.update(*root);
+        perception.getAgentPerception().update(factory.getPerceptors());
+    };
+    double left = 1.0;
+    double right = 1.0;
+    perceiveToes("(HJ (n llj7) (ax 32.22))(HJ (n RLJ7) (ax -0.50))");
+    control.control(perception, modeling, decisions);
+    ASSERT_TRUE(control.getToeCommands(left, right));
+    EXPECT_DOUBLE_EQ(left, -6.1395); // bent far: back at the speed limit
+    EXPECT_NEAR(right, 0.5 * M_PI / 180.0 * control::ControlImpl::SERVO_GAIN, 1e-9);
+    // Only one toe, or none (the other body types): no toe commands.
+    for (const char* toes : {"(HJ (n llj7) (ax 5.00))", "", "(HJ (n lj7) (ax 5.00))(HJ (n rlj70) (ax 5.00))"}) {
+        perceiveToes(toes);
+        control.control(perception, modeling, decisions);
+        EXPECT_FALSE(control.getToeCommands(left, right)) << toes;
+    }
+}
+
 // With a configured walk, a cycle without a movement request holds the robot in
 // the walk's standing pose (server signs), not in the all-zero pose from which
 // the robot falls.

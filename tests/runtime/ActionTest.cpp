@@ -38,8 +38,15 @@ class FixedControl : public control::Control {
 public:
     korvane_lib::math::Pose2D getWalkOdometry() override { return korvane_lib::math::Pose2D(); }
     NaoJoints& getJointsCommands() override { return joints; }
+    bool getToeCommands(double& left, double& right) override {
+        left = toes[0];
+        right = toes[1];
+        return hasToes;
+    }
 
     NaoJoints joints;
+    bool hasToes = false;
+    double toes[2] = {0.0, 0.0};
 };
 
 const char* const NAMES[] = {"he1",  "he2",  "lae1", "lae2", "lae3", "lae4", "lle1", "lle2",
@@ -150,6 +157,21 @@ TEST(ActionStage, CycleMessages) {
         decisionMaking.beam = c.beam;
         action.act(decisionMaking, control);
         EXPECT_EQ(action.getServerMessage(), c.expected) << c.name;
+    }
+}
+
+TEST(ActionStage, ToeCommandsFollowTheJointsOnlyForABodyWithToes) {
+    FixedControl control;
+    ScriptedDecisionMaking decisionMaking;
+    action::ActionImpl action;
+    action.act(decisionMaking, control);
+    EXPECT_EQ(action.getServerMessage(), zeroJoints() + "(syn)");
+    control.hasToes = true;
+    control.toes[0] = -6.1395;
+    control.toes[1] = 0.25;
+    for (int round = 0; round < 2; ++round) {
+        action.act(decisionMaking, control);
+        EXPECT_EQ(action.getServerMessage(), zeroJoints() + "(lle7 -6.1395)(rle7 0.25)(syn)") << round;
     }
 }
 

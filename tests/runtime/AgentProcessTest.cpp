@@ -132,6 +132,8 @@ const std::regex& cycleText() {
         std::string text = "(\\(say [^()]*\\))?(\\(beam " + number + " " + number + " " + number + "\\))?";
         for (const std::string& name : names)
             text += "\\(" + name + " " + number + "\\)";
+        // the toes of body type 4, when the server reports them
+        text += "(\\(lle7 " + number + "\\)\\(rle7 " + number + "\\))?";
         text += "\\(syn\\)";
         return std::regex(text);
     }();
