@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "korvane_lib/utils/PlacePool.h"
+#include "korvane_lib/utils/PoolAllocator.h"
 
 using korvane_lib::utils::PlacePool;
+using korvane_lib::utils::PoolAllocator;
 
 namespace {
 
 std::uintptr_t address(const void* place) {
     return reinterpret_cast<std::uintptr_t>(place);
+}
+
+PlacePool& testPool() {
+    static PlacePool pool;
+    return pool;
 }
 
 } // namespace
@@ -54,4 +61,23 @@ TEST(PlacePool, HandsOutSideBySideAndTakesGivenBackPlacesFirst) {
     for (void* place : row)
         pool.give(place, 72);
     pool.give(other, 24);
+}
+
+// A container on the pool: its first storage is the place the pool hands out
+// next, and it keeps its elements while it grows from pool places to storage
+// beyond the largest place and back.
+TEST(PoolAllocator, ContainerStorageComesFromThePool) {
+    std::vector<int, PoolAllocator<int, &testPool>> numbers;
+    void* probe = testPool().take(16);
+    testPool().give(probe, 16);
+    numbers.reserve(4);
+    EXPECT_EQ(static_cast<void*>(numbers.data()), probe);
+    for (int i = 0; i < 1000; ++i)
+        numbers.push_back(i);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(numbers[static_cast<std::size_t>(i)], i);
+    numbers.resize(3);
+    numbers.shrink_to_fit();
+    EXPECT_EQ(numbers, (std::vector<int, PoolAllocator<int, &testPool>>{0, 1, 2}));
+    EXPECT_TRUE((PoolAllocator<int, &testPool>() == PoolAllocator<double, &testPool>()));
 }

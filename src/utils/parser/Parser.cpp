@@ -57,7 +57,7 @@ void Parser::recycleChildren(ParserTreeNode& node) {
         else
             child->text.clear();
         if (child->children.capacity() > MAX_SPARE_CHILDREN)
-            std::vector<ParserTreeNode*>().swap(child->children);
+            decltype(child->children)().swap(child->children);
         child->level = 0;
         spareNodes.push_back(std::move(owned));
     }

@@ -1,27 +1,22 @@
 #include "utils/parser/ParserTreeNode.h"
 
-#include "korvane_lib/utils/PlacePool.h"
-
 namespace utils {
 namespace parser {
 
-namespace {
-
-// The nodes' own pool, so that a tree's nodes lie among themselves. Never
-// destroyed: nodes may be deleted during the destruction of static objects.
-korvane_lib::utils::PlacePool& nodePlaces() {
-    static korvane_lib::utils::PlacePool* places = new korvane_lib::utils::PlacePool();
-    return *places;
+// The nodes' own pool, so that a tree's nodes and child lists lie among
+// themselves. Never destroyed: nodes may be deleted during the destruction of
+// static objects.
+korvane_lib::utils::PlacePool& ParserTreeNode::places() {
+    static korvane_lib::utils::PlacePool* pool = new korvane_lib::utils::PlacePool();
+    return *pool;
 }
 
-} // namespace
-
 void* ParserTreeNode::operator new(std::size_t size) {
-    return nodePlaces().take(size);
+    return places().take(size);
 }
 
 void ParserTreeNode::operator delete(void* node, std::size_t size) {
-    nodePlaces().give(node, size);
+    places().give(node, size);
 }
 
 ParserTreeNode::ParserTreeNode() : level(0) {}

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "korvane_lib/utils/PlacePool.h"
+#include "korvane_lib/utils/PoolAllocator.h"
+
 namespace utils {
 namespace parser {
 
@@ -33,8 +36,12 @@ public:
     // The tree laid out with one expression per line, indented by level.
     std::string toMonitorString() const;
 
+    // The storage nodes and their child lists come from.
+    static korvane_lib::utils::PlacePool& places();
+
     std::string text;
-    std::vector<ParserTreeNode*> children;
+    // The list's storage lies among the nodes.
+    std::vector<ParserTreeNode*, korvane_lib::utils::PoolAllocator<ParserTreeNode*, &ParserTreeNode::places>> children;
     int level;
 };
 
