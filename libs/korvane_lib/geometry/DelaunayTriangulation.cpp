@@ -16,7 +16,7 @@ double cross(const Vector2D &u, const Vector2D &v) {
 } // namespace
 
 DelaunayTriangulation::DelaunayTriangulation()
-    : nextEdgeId(0), nextTriangleId(0), computed(false) {
+    : nextEdgeId(0), nextTriangleId(0), computed(false), searchEntries(), searchEntriesValid(false) {
 }
 
 DelaunayTriangulation::DelaunayTriangulation(const Rect2D &rect) : DelaunayTriangulation() {
@@ -41,6 +41,7 @@ DelaunayTriangulation::~DelaunayTriangulation() {
 }
 
 void DelaunayTriangulation::copyFrom(const DelaunayTriangulation &other) {
+    searchEntriesValid = false;
     nextEdgeId = other.nextEdgeId;
     nextTriangleId = other.nextTriangleId;
     initialVertices = other.initialVertices;
@@ -106,11 +107,13 @@ Edge *DelaunayTriangulation::newEdge(Vertex *a, Vertex *b) {
 Triangle *DelaunayTriangulation::newTriangle(Edge *e0, Edge *e1, Edge *e2) {
     Triangle *t = new Triangle(nextTriangleId++, e0, e1, e2);
     triangles[t->id] = t;
+    searchEntriesValid = false;
     return t;
 }
 
 void DelaunayTriangulation::deleteTriangle(Triangle *t) {
     triangles.erase(t->id);
+    searchEntriesValid = false;
     delete t;
 }
 
@@ -184,13 +187,21 @@ Triangle *DelaunayTriangulation::findTriangleContains(const Vector2D &point) {
 }
 
 int DelaunayTriangulation::findTriangleContains(const Vector2D &point, Triangle **found) {
-    for (const auto &entry : triangles) {
-        Triangle *t = entry.second;
+    if (!searchEntriesValid || searchEntries.size() != triangles.size()) {
+        searchEntries.clear();
+        searchEntries.reserve(triangles.size());
+        for (const auto &entry : triangles) {
+            searchEntries.push_back(SearchEntry{entry.second->circumcenter, entry.second->radius, entry.second});
+        }
+        searchEntriesValid = true;
+    }
+    for (const SearchEntry &entry : searchEntries) {
         // Quick reject: the point is outside the box around the circumcircle.
-        if (std::fabs(t->circumcenter.x - point.x) > t->radius ||
-            std::fabs(t->circumcenter.y - point.y) > t->radius) {
+        if (std::fabs(entry.circumcenter.x - point.x) > entry.radius ||
+            std::fabs(entry.circumcenter.y - point.y) > entry.radius) {
             continue;
         }
+        Triangle *t = entry.triangle;
         const Vector2D a[3] = {t->vertices[0]->position - point,
                                t->vertices[1]->position - point,
                                t->vertices[2]->position - point};
@@ -259,6 +270,7 @@ void DelaunayTriangulation::clearResults() {
         delete entry.second;
     }
     triangles.clear();
+    searchEntriesValid = false;
     for (auto &entry : edges) {
         delete entry.second;
     }

@@ -119,6 +119,20 @@ private:
 
     /// True while the triangles are the result of compute (they then point into vertices).
     bool computed;
+
+    /**
+     * The triangles in the map's order with their circumcircles (which never
+     * change after a triangle is made), for the point search: it reads them
+     * one after another instead of walking the map's nodes and every
+     * triangle. Built on the first search after the triangles changed.
+     */
+    struct SearchEntry {
+        Vector2D circumcenter;
+        double radius;
+        Triangle *triangle;
+    };
+    std::vector<SearchEntry> searchEntries;
+    bool searchEntriesValid;
 };
 
 } // namespace geometry
