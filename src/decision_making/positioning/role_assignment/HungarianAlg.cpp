@@ -7,10 +7,10 @@ namespace positioning {
 namespace role_assignment {
 
 template <typename Number>
-void HungarianAlg::reducedCost(Labels<Number>& labels, Number& r, int row, int column) {
+void HungarianAlg::reducedCost(Labels<Number>& labels, Number& r, int row, int column) const {
     r = labels.rowLabel[row];
     const bool sumOverflow = r.add(labels.columnLabel[column]);
-    const bool differenceOverflow = r.subtract(labels.weights[row][column]);
+    const bool differenceOverflow = r.subtract(labels.weights[row * n + column]);
     labels.overflow = labels.overflow || sumOverflow || differenceOverflow;
 }
 
@@ -95,9 +95,10 @@ void HungarianAlg::initLabels(Labels<Number>& labels) {
     for (int x = 0; x < n; ++x) {
         labels.rowLabel[x] = Number::zero();
         for (int y = 0; y < n; ++y) {
-            labels.weights[x][y] = Number::powerOfTwo(weightExponent[x][y]);
-            if (labels.rowLabel[x].isLessThan(labels.weights[x][y])) {
-                labels.rowLabel[x] = labels.weights[x][y];
+            Number& weight = labels.weights[x * n + y];
+            weight = Number::powerOfTwo(weightExponent[x][y]);
+            if (labels.rowLabel[x].isLessThan(weight)) {
+                labels.rowLabel[x] = weight;
             }
         }
     }

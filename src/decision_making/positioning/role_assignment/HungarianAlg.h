@@ -56,8 +56,11 @@ private:
         Number rowLabel[MAX_SIZE];
         Number columnLabel[MAX_SIZE];
         Number slack[MAX_SIZE];
-        /** 2^|e| with the sign of e, for the n x n exponents in use. */
-        Number weights[MAX_SIZE][MAX_SIZE];
+        /**
+         * 2^|e| with the sign of e, for the n x n exponents in use: weight
+         * (x, y) at x * n + y, so that a smaller table uses only the front.
+         */
+        Number weights[MAX_SIZE * MAX_SIZE];
         /** An operation did not fit the type. */
         bool overflow;
     };
@@ -72,7 +75,7 @@ private:
     bool augment(Labels<Number>& labels);
     /** rowLabel[x] + columnLabel[y] - w(x, y). */
     template <typename Number>
-    static void reducedCost(Labels<Number>& labels, Number& r, int row, int column);
+    void reducedCost(Labels<Number>& labels, Number& r, int row, int column) const;
     /** The matching from no pairs at all, in one number type. */
     template <typename Number>
     void solve(Labels<Number>& labels);

@@ -25,6 +25,10 @@ double sortableCost(double cost) {
     return std::isnan(cost) ? std::numeric_limits<double>::infinity() : cost;
 }
 
+double distanceBetween(const std::pair<double, double>& agent, const std::pair<double, double>& place) {
+    return std::hypot(agent.first - place.first, agent.second - place.second);
+}
+
 } // namespace
 
 SCRAMByMMDR::SCRAMByMMDR() {
@@ -50,13 +54,11 @@ std::vector<SCRAMByMMDR::Assignment> SCRAMByMMDR::mmdrSolve() {
         return result;
     }
 
-    double distance[MAX_SIZE][MAX_SIZE];
     RankedCost costs[MAX_SIZE * MAX_SIZE];
     int count = 0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            const double d = std::hypot(agents[i].first - places[j].first, agents[i].second - places[j].second);
-            distance[i][j] = d;
+            const double d = distanceBetween(agents[i], places[j]);
             const double cost = d > thresholds[j] ? d + penalties[j] : d;
             costs[count++] = RankedCost{sortableCost(cost), i, j};
         }
@@ -87,7 +89,8 @@ std::vector<SCRAMByMMDR::Assignment> SCRAMByMMDR::mmdrSolve() {
     result.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int j = hungarian.matchedColumn[i];
-        result.push_back(Assignment(j >= 0 ? distance[i][j] : 0.0, std::make_pair(i, j)));
+        // Computed again for the n pairs kept instead of stored for all n * n.
+        result.push_back(Assignment(j >= 0 ? distanceBetween(agents[i], places[j]) : 0.0, std::make_pair(i, j)));
     }
     return result;
 }
