@@ -178,9 +178,10 @@ inline std::string checkCommand(const std::string& command) {
                 !isFiniteNumber(words[3]))
                 return "bad beam: " + body;
         } else {
-            const bool known = std::find_if(std::begin(JOINT_EFFECTORS), std::end(JOINT_EFFECTORS),
-                                            [&](const char* name) { return words[0] == name; }) !=
-                               std::end(JOINT_EFFECTORS);
+            const bool toe = words[0] == "lle7" || words[0] == "rle7";
+            const bool known = toe || std::find_if(std::begin(JOINT_EFFECTORS), std::end(JOINT_EFFECTORS),
+                                                   [&](const char* name) { return words[0] == name; }) !=
+                                          std::end(JOINT_EFFECTORS);
             if (!known)
                 return "unknown command: " + body;
             if (words.size() != 2 || !isFiniteNumber(words[1]))
@@ -189,8 +190,13 @@ inline std::string checkCommand(const std::string& command) {
                 return "joint commanded twice: " + body;
         }
     }
-    if (joints.size() != 22)
-        return "only " + std::to_string(joints.size()) + " joint commands";
+    // The 22 hinge joints every body has, and the two toes of the body that
+    // has them (both or neither).
+    const std::size_t toes = joints.count("lle7") + joints.count("rle7");
+    if (toes == 1)
+        return "one toe commanded without the other";
+    if (joints.size() - toes != 22)
+        return "only " + std::to_string(joints.size() - toes) + " joint commands";
     if (says > 1 || beams > 1)
         return "more than one say or beam";
     return std::string();
