@@ -24,7 +24,7 @@ public:
     double getMaxSpeed(int joint) const;
 
 private:
-    int robotType;
+    [[maybe_unused]] int robotType;
     representations::NaoJoints commands;
     std::vector<korvane_lib::control::PController> controllers;
     std::vector<double> maxSpeeds;

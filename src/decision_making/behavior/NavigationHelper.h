@@ -35,7 +35,7 @@ private:
     double maxBackwardSpeed;
     double maxSidewaysSpeed;
     double maxTurnRate;
-    double headingGain;
+    [[maybe_unused]] double headingGain;
     korvane_lib::control::AngleController angleController;
 };
 

@@ -67,7 +67,7 @@ public:
                               LandmarkObservation& o1, LandmarkObservation& o2);
 
 private:
-    const FieldDescription& fieldDescription;
+    [[maybe_unused]] const FieldDescription& fieldDescription;
     korvane_lib::math::MathUtils::UniformRandomGenerator uniformGenerator;
     korvane_lib::math::MathUtils::NormalRandomGenerator distanceNoise;
     korvane_lib::math::MathUtils::NormalRandomGenerator bearingNoise;
