@@ -37,6 +37,12 @@ TEST(PlacePool, HandsOutSideBySideAndTakesGivenBackPlacesFirst) {
     for (void* place : row)
         EXPECT_EQ(address(place) % alignof(std::max_align_t), 0u);
 
+    // A block begins at a cache line: places of one line's size taken in a
+    // row from a fresh pool each fill one whole line.
+    PlacePool lines;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(address(lines.take(64)) % 64, 0u) << i;
+
     pool.give(row[1], 72);
     pool.give(row[2], 72);
     EXPECT_EQ(pool.take(65), row[2]); // the same size class, last given back first

@@ -23,7 +23,7 @@ PlacePool::PlacePool() : freePlaces(), blockNext(nullptr), blockEnd(nullptr), bl
 PlacePool::~PlacePool() {
     for (char* block : blocks) {
         KORVANE_UNPOISON(block, BLOCK_SIZE);
-        ::operator delete(block);
+        ::operator delete(block, std::align_val_t(BLOCK_ALIGNMENT));
     }
 }
 
@@ -47,7 +47,7 @@ void* PlacePool::take(std::size_t size) {
         // The rest of the old block stays unused; a failed allocation throws
         // before anything changed.
         blocks.reserve(blocks.size() + 1);
-        char* block = static_cast<char*>(::operator new(BLOCK_SIZE));
+        char* block = static_cast<char*>(::operator new(BLOCK_SIZE, std::align_val_t(BLOCK_ALIGNMENT)));
         blocks.push_back(block);
         KORVANE_POISON(block, BLOCK_SIZE);
         blockNext = block;

@@ -28,6 +28,8 @@ public:
     static constexpr std::size_t GRAIN = 16;
     static constexpr std::size_t MAX_PLACE = 512;
     static constexpr std::size_t BLOCK_SIZE = 65536;
+    /** Blocks begin at a cache line, so places of 64 bytes taken in a row each fill one line. */
+    static constexpr std::size_t BLOCK_ALIGNMENT = 64;
 
     PlacePool();
     ~PlacePool();

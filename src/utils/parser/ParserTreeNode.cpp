@@ -3,10 +3,18 @@
 namespace utils {
 namespace parser {
 
-// The nodes' own pool, so that a tree's nodes and child lists lie among
-// themselves. Never destroyed: nodes may be deleted during the destruction of
-// static objects.
+// The nodes' own pool, so that a tree's nodes lie side by side, one to a
+// cache line, and its child lists in a pool of their own: mixed in one pool,
+// the lists of 16 or 32 bytes pushed every node after them off the line
+// boundary, and a node spanned two lines. Never destroyed: nodes may be
+// deleted during the destruction of static objects.
 korvane_lib::utils::PlacePool& ParserTreeNode::places() {
+    static korvane_lib::utils::PlacePool* pool = new korvane_lib::utils::PlacePool();
+    return *pool;
+}
+
+// Never destroyed either: the lists belong to nodes.
+korvane_lib::utils::PlacePool& ParserTreeNode::childListPlaces() {
     static korvane_lib::utils::PlacePool* pool = new korvane_lib::utils::PlacePool();
     return *pool;
 }

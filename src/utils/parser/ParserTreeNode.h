@@ -17,7 +17,9 @@ namespace parser {
 class ParserTreeNode {
 public:
     ParserTreeNode();
-    virtual ~ParserTreeNode();
+    // Not virtual: nothing derives from a node, and without a table pointer
+    // a node takes 64 bytes, one cache line.
+    ~ParserTreeNode();
 
     ParserTreeNode(const ParserTreeNode&) = delete;
     ParserTreeNode& operator=(const ParserTreeNode&) = delete;
@@ -36,12 +38,15 @@ public:
     // The tree laid out with one expression per line, indented by level.
     std::string toMonitorString() const;
 
-    // The storage nodes and their child lists come from.
+    // The storage the nodes come from: nothing but nodes, each in a place
+    // of its own cache line.
     static korvane_lib::utils::PlacePool& places();
+    // The storage of the nodes' child lists, side by side among themselves.
+    static korvane_lib::utils::PlacePool& childListPlaces();
 
     std::string text;
-    // The list's storage lies among the nodes.
-    std::vector<ParserTreeNode*, korvane_lib::utils::PoolAllocator<ParserTreeNode*, &ParserTreeNode::places>> children;
+    // The list's storage lies among the other nodes' lists.
+    std::vector<ParserTreeNode*, korvane_lib::utils::PoolAllocator<ParserTreeNode*, &ParserTreeNode::childListPlaces>> children;
     int level;
 };
 
