@@ -3,6 +3,13 @@
 namespace utils {
 namespace parser {
 
+namespace {
+
+// The longest text a string holds inside itself, without storage of its own.
+const std::size_t SHORT_TEXT = std::string().capacity();
+
+} // namespace
+
 Parser::Parser() : depth(0) {
     // Recycling never allocates, so it cannot fail half-way.
     spareNodes.reserve(MAX_SPARE_NODES);
@@ -52,7 +59,13 @@ void Parser::recycleChildren(ParserTreeNode& node) {
         recycleChildren(*child);
         if (spareNodes.size() >= MAX_SPARE_NODES)
             continue; // deleted here
-        if (child->text.capacity() > MAX_SPARE_TEXT)
+        // A short text gives up its storage too: the node taken for the same
+        // place next time then holds its text inside itself, where most
+        // expressions' texts fit, instead of in storage that a longer text
+        // once needed there (a seen object's numbers in the last vision
+        // message, say), on a cache line of its own.
+        if (child->text.capacity() > MAX_SPARE_TEXT ||
+            (child->text.size() <= SHORT_TEXT && child->text.capacity() > SHORT_TEXT))
             std::string().swap(child->text);
         else
             child->text.clear();

@@ -48,7 +48,8 @@ private:
     // Empties node, keeping its children as spares (up to MAX_SPARE_NODES,
     // each with at most MAX_SPARE_TEXT characters and MAX_SPARE_CHILDREN
     // child places of storage, so that hostile messages cannot make the
-    // spares hold much memory).
+    // spares hold much memory; a child whose text was short keeps no text
+    // storage at all).
     void recycleChildren(ParserTreeNode& node);
 
     static constexpr std::size_t MAX_SPARE_NODES = 2048;
