@@ -19,9 +19,11 @@ const char* const EFFECTOR_NAMES[] = {"he1",  "he2",  "lae1", "lae2", "lae3", "l
 EffectorFactory::EffectorFactory() {
     for (int i = 0; i < 22; ++i)
         effectorNames[static_cast<representations::NaoJoints::HINGE_JOINTS>(i)] = EFFECTOR_NAMES[i];
+    // Never grown afterwards: the message's list points into it.
+    jointEffectors.reserve(representations::NaoJoints::NUM_HINGE_JOINTS);
     for (int i = 0; i < representations::NaoJoints::NUM_HINGE_JOINTS; ++i) {
         const auto joint = static_cast<representations::NaoJoints::HINGE_JOINTS>(i);
-        jointEffectors.push_back(std::make_unique<HingeJointEffector>(effectorNames.at(joint), 0.0));
+        jointEffectors.emplace_back(effectorNames.at(joint), 0.0);
     }
 }
 
@@ -65,8 +67,8 @@ void EffectorFactory::addJointsEffectors(representations::NaoJoints& joints) {
             created.push_back(new HingeJointEffector(effectorNames.at(joint), joints.getValue(joint)));
             effectors.push_back(created.back());
         } else {
-            jointEffectors[static_cast<std::size_t>(i)]->setSpeed(joints.getValue(joint));
-            effectors.push_back(jointEffectors[static_cast<std::size_t>(i)].get());
+            jointEffectors[static_cast<std::size_t>(i)].setSpeed(joints.getValue(joint));
+            effectors.push_back(&jointEffectors[static_cast<std::size_t>(i)]);
         }
     }
     jointEffectorsInUse = true;

@@ -43,8 +43,9 @@ private:
     std::vector<Effector*> created;
     std::map<representations::NaoJoints::HINGE_JOINTS, std::string> effectorNames;
     // One kept command per joint, given the speeds of each message (a
-    // second set in the same message is created anew).
-    std::vector<std::unique_ptr<HingeJointEffector>> jointEffectors;
+    // second set in the same message is created anew). They lie side by
+    // side, in joint index order, the order they are written in.
+    std::vector<HingeJointEffector> jointEffectors;
     bool jointEffectorsInUse = false;
     HingeJointEffector leftToeEffector{"lle7", 0.0};
     HingeJointEffector rightToeEffector{"rle7", 0.0};
