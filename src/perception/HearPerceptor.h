@@ -36,7 +36,6 @@ private:
     bool fromSelf;
     double direction;
     std::string message;
-    representations::HearData hearData;
 };
 
 } // namespace perception

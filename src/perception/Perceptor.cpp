@@ -305,6 +305,19 @@ double Perceptor::toDoubleStrict(std::string_view word) {
 }
 
 int Perceptor::toIntStrict(std::string_view word) {
+    // The server's whole numbers are a few plain digits; up to nine of them
+    // always fit, and Boost Lexical Cast reads them alike. Anything else
+    // (a sign, more digits, other characters) is left to it.
+    if (!word.empty() && word.size() <= 9) {
+        int value = 0;
+        std::size_t i = 0;
+        for (; i < word.size() && static_cast<unsigned>(word[i] - '0') < 10u; ++i) {
+            value = value * 10 + (word[i] - '0');
+        }
+        if (i == word.size()) {
+            return value;
+        }
+    }
     return boost::lexical_cast<int>(word.data(), word.size());
 }
 

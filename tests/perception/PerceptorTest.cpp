@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/lexical_cast.hpp>
 
@@ -215,6 +218,26 @@ TEST(GameStatePerceptorTest, PairsByKey) {
     EXPECT_THROW(GameStatePerceptor{decimalScore.node()}, boost::bad_lexical_cast);
 }
 
+// Whole numbers (scores, uniform and player numbers) are read in full or
+// not at all: plain digits, a sign, the int range and its first value past.
+TEST(GameStatePerceptorTest, WholeNumbersReadStrictly) {
+    const std::vector<std::pair<std::string, int>> read = {
+        {"0", 0}, {"7", 7}, {"007", 7}, {"123456789", 123456789}, {"999999999", 999999999},
+        {"2147483647", 2147483647}, {"+2", 2}, {"-3", -3}, {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto& entry : read) {
+        ParsedMessage message("(GS (sl " + entry.first + "))");
+        EXPECT_EQ(GameStatePerceptor(message.node()).getScoreLeft(), entry.second) << entry.first;
+    }
+    const std::vector<std::string> rejected = {
+        "2147483648", "99999999999", "12a", "1 2", "a1", "-", "+", "0x1", "1e3", "",
+    };
+    for (const std::string& word : rejected) {
+        ParsedMessage message("(GS (sl " + word + "))");
+        EXPECT_THROW(GameStatePerceptor{message.node()}, boost::bad_lexical_cast) << "[" << word << "]";
+    }
+}
+
 TEST(HearPerceptorTest, SelfAndDirection) {
     ParsedMessage own("(hear Korvane 12.5 SELF hi20)");
     const HearPerceptor self(own.node());
@@ -231,6 +254,16 @@ TEST(HearPerceptorTest, SelfAndDirection) {
     EXPECT_DOUBLE_EQ(heard.getDirection(), -PI / 2);
     EXPECT_EQ(heard.getTeam(), "Rival");
     EXPECT_EQ(heard.getMessage(), "hello");  // the sixth word is dropped
+
+    // Only "self" itself, in any case, is the agent's own message.
+    for (const char* word : {"self", "Self", "sELF"}) {
+        ParsedMessage message(std::string("(hear Korvane 1.0 ") + word + " hi)");
+        EXPECT_TRUE(HearPerceptor(message.node()).isFromSelf()) << word;
+    }
+    for (const char* word : {"selfs", "sel", "5elf"}) {
+        ParsedMessage message(std::string("(hear Korvane 1.0 ") + word + " hi)");
+        EXPECT_THROW(HearPerceptor{message.node()}, boost::bad_lexical_cast) << word;
+    }
 
     ParsedMessage notANumber("(hear Korvane 1.0 left hi)");
     EXPECT_THROW(HearPerceptor{notANumber.node()}, boost::bad_lexical_cast);
