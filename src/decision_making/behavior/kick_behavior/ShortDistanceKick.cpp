@@ -4,7 +4,11 @@ namespace decision_making {
 namespace behavior {
 namespace kick_behavior {
 
-ShortDistanceKick::ShortDistanceKick() : KeyframeKick("fastLongKickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.1094, -0.0846), 0.44)) {}
+// The agent sees the ball 0.125 m ahead and 0.04 m to its left: the long swing
+// meets a ball 0.12-0.155 m ahead (about 0.01 m nearer than kickLeftLeg's),
+// 0.02-0.07 m left of the torso. It runs about as far right of the heading as
+// kickLeftLeg's ball, so the heading is the same.
+ShortDistanceKick::ShortDistanceKick() : KeyframeKick("fastLongKickLeftLeg", KickParameters(korvane_lib::math::Vector2<double>(-0.0961, -0.0894), 0.44)) {}
 
 ShortDistanceKick::~ShortDistanceKick() = default;
 
