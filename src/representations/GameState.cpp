@@ -2,19 +2,31 @@
 
 #include "representations/PlayMode.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
 #include <utility>
 
 namespace representations {
 
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 int playModeFromName(std::string name) {
-    // The global locale is never changed from "C", so this trims blank,
-    // tab, line feed, vertical tab, form feed and carriage return.
-    boost::algorithm::trim_right(name);
-    boost::algorithm::trim_left(name);
+    // Trims what the "C" locale counts as white space (the global locale is
+    // never changed from it): blank, tab, line feed, vertical tab, form feed
+    // and carriage return; compared character by character, without
+    // building a locale for every message.
+    std::size_t end = name.size();
+    while (end > 0 && isBlank(name[end - 1])) {
+        --end;
+    }
+    std::size_t begin = 0;
+    while (begin < end && isBlank(name[begin])) {
+        ++begin;
+    }
+    name.erase(end);
+    name.erase(0, begin);
     for (int mode = 0; mode < PlayMode::NUMBER_OF_MODES; ++mode) {
         if (PlayMode::NAMES[mode] != nullptr && name == PlayMode::NAMES[mode]) {
             return mode;
