@@ -135,9 +135,18 @@ void ControlStateMachine::setParameter(korvane_lib::utils::patterns::Parameter<C
         return;
     // Children come in ascending key order: "keyframe", "kick", "walk".
     for (auto& child : parameter.getChildren()) {
-        if (child.first == "walk")
+        if (child.first == "walk") {
             walkEngine->setParameter(*child.second);
-        else if (child.first == "kick")
+            // The keys of this body type's own walk leaf replace those of the
+            // normal set.
+            if (child.second->hasChild()) {
+                auto& sets = child.second->getChildren();
+                const auto own = sets.find("normalType" + std::to_string(robotType));
+                if (own != sets.end())
+                    walking::OmnidirectionalWalkZMP::readWalkParams(own->second->getContent(),
+                                                                    walking::OmnidirectionalWalkZMPParams::normalParams);
+            }
+        } else if (child.first == "kick")
             kickEngine->setParameter(*child.second);
         else if (child.first == "keyframe")
             keyframePlayer.setParameter(*child.second);

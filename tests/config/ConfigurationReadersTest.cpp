@@ -168,6 +168,35 @@ TEST_F(ConfigurationReaders, StartUpOrderAppliesTheFilesToControlAndNavigation) 
     EXPECT_DOUBLE_EQ(normal.with_ball_distance_threshold, 0.0);
 }
 
+// A body type's own walk file holds the keys in which its normal set differs:
+// they replace those keys for a robot of that type only, and a file is read
+// only for the types that have one.
+TEST_F(ConfigurationReaders, BodyTypeWalkFileReplacesItsKeysForThatTypeOnly) {
+    write("control/walk/normal-parameters.json", R"({"period": 0.25, "zStep": 0.03, "ySeparation": 0.046})");
+    write("control/walk/normal-parameters-type2.json", R"({"zStep": 0.05})");
+    const auto root = utils::configure_tree::ParameterTreeCreator::getRoot<Content, std::string>();
+    Node& walk = root->getChild("control").getChild("stateMachine").getChild("walk");
+    ASSERT_TRUE(walk.hasChild());
+    std::vector<std::string> leaves;
+    for (auto& child : walk.getChildren())
+        leaves.push_back(child.first);
+    EXPECT_EQ(leaves, (std::vector<std::string>{"normal", "normalType2", "precise"}));
+
+    struct Case {
+        int type;
+        double zStep;
+    };
+    for (const Case& c : {Case{0, 0.03}, Case{2, 0.05}, Case{4, 0.03}, Case{2, 0.05}}) {
+        OmnidirectionalWalkZMPParams::normalParams = {};
+        control::ControlImpl control(static_cast<representations::RobotType::ROBOT_TYPE>(c.type));
+        control.setParameter(root->getChild("control"));
+        EXPECT_EQ(OmnidirectionalWalkZMPParams::normalParams.zStep, c.zStep) << c.type;
+        EXPECT_EQ(OmnidirectionalWalkZMPParams::normalParams.period, 0.25) << c.type;
+        EXPECT_EQ(OmnidirectionalWalkZMPParams::normalParams.ySeparation, 0.046) << c.type;
+        EXPECT_EQ(OmnidirectionalWalkZMPParams::preciseParams.zStep, 0.0) << c.type;
+    }
+}
+
 TEST_F(ConfigurationReaders, NavigationLoaderConfiguresPreciseOnlyFromAChildNamedPrecise) {
     const auto precise = control::walking::PRECISE_PARAMS;
     const auto other = static_cast<control::walking::OmnidirectionalWalkZMParamsType>(2);

@@ -73,8 +73,9 @@ protected:
 } // namespace
 
 TEST_F(Walk, TheConfiguredSetsAreUsable) {
-    for (const char* file : {"normal-parameters.json", "precise-parameters.json"}) {
-        const OmnidirectionalWalkZMPParams p = configuredWalkParams(file);
+    for (const auto& set : configuredWalkSets()) {
+        const std::string& file = set.first;
+        const OmnidirectionalWalkZMPParams& p = set.second;
         EXPECT_GT(p.period, 0.1) << file;
         EXPECT_GT(p.zCom, 0.25) << file;
         EXPECT_LT(p.zCom, 0.375) << file; // a straight leg puts the torso 0.375 m above the sole
@@ -390,8 +391,9 @@ std::vector<Pose2D> requestableVelocities() {
 // Joint targets stay inside the Nao's ranges while walking at any requestable
 // velocity with both configured sets, including the start and the stop.
 TEST_F(Walk, JointsStayInsideTheNaosRangesThroughoutAWalk) {
-    for (const char* file : {"normal-parameters.json", "precise-parameters.json"}) {
-        walk.setWalkParams(configuredWalkParams(file));
+    for (const auto& set : configuredWalkSets()) {
+        const std::string& file = set.first;
+        walk.setWalkParams(set.second);
         for (const Pose2D& velocity : requestableVelocities()) {
             walk.setDesiredVelocity(velocity);
             walk.restart();
@@ -570,8 +572,9 @@ TEST_F(Walk, ConfiguredSetsExecuteOnlyWhatTheirLimitsAllow) {
     const std::vector<Pose2D> requests = {Pose2D(0.0, 0.9, 0.0),   Pose2D(0.0, -0.9, 0.0),
                                           Pose2D(0.0, 0.0, 0.4),   Pose2D(turn, 0.0, 0.0),
                                           Pose2D(-turn, 0.9, 0.4), Pose2D(turn / 2.0, 0.6, -0.3)};
-    for (const char* file : {"normal-parameters.json", "precise-parameters.json"}) {
-        const OmnidirectionalWalkZMPParams set = configuredWalkParams(file);
+    for (const auto& configured : configuredWalkSets()) {
+        const std::string& file = configured.first;
+        const OmnidirectionalWalkZMPParams& set = configured.second;
         ASSERT_GT(set.maxForwardSpeed, 0.0) << file;
         ASSERT_GT(set.maxBackwardSpeed, 0.0) << file;
         ASSERT_GT(set.maxSidewaysSpeed, 0.0) << file;

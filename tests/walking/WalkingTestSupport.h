@@ -2,8 +2,10 @@
 #define TESTS_WALKING_WALKING_TEST_SUPPORT_H
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <Eigen/Dense>
@@ -135,6 +137,28 @@ inline control::walking::OmnidirectionalWalkZMPParams configuredWalkParams(const
     control::walking::OmnidirectionalWalkZMPParams params;
     control::walking::OmnidirectionalWalkZMP::readWalkParams(tree, params);
     return params;
+}
+
+// The normal set of one body type: the normal file, then the keys of the
+// type's own file where it has one.
+inline control::walking::OmnidirectionalWalkZMPParams configuredWalkParamsForType(int type) {
+    control::walking::OmnidirectionalWalkZMPParams params = configuredWalkParams("normal-parameters.json");
+    const std::string own = "normal-parameters-type" + std::to_string(type) + ".json";
+    if (std::ifstream(std::string(KORVANE_SOURCE_DIR) + "/configuration/core/control/walk/" + own)) {
+        boost::property_tree::ptree tree = readConfiguration("walk/" + own);
+        control::walking::OmnidirectionalWalkZMP::readWalkParams(tree, params);
+    }
+    return params;
+}
+
+// Every walk set the agent can run with: the precise set and each fielded
+// body type's normal set (types 0, 2 and 4).
+inline std::vector<std::pair<std::string, control::walking::OmnidirectionalWalkZMPParams>> configuredWalkSets() {
+    std::vector<std::pair<std::string, control::walking::OmnidirectionalWalkZMPParams>> sets;
+    for (int type : {0, 2, 4})
+        sets.emplace_back("normal, body type " + std::to_string(type), configuredWalkParamsForType(type));
+    sets.emplace_back("precise", configuredWalkParams("precise-parameters.json"));
+    return sets;
 }
 
 inline control::kick::KickZMPParams configuredKickParams() {

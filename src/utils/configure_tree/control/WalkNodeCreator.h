@@ -1,6 +1,7 @@
 #ifndef UTILS_CONFIGURE_TREE_CONTROL_WALK_NODE_CREATOR_H
 #define UTILS_CONFIGURE_TREE_CONTROL_WALK_NODE_CREATOR_H
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,9 @@ namespace configure_tree {
 namespace control {
 
 // Builds the "walk" branch: the leaves "normal" and "precise", one walk
-// parameter file each.
+// parameter file each, and a leaf "normalType<N>" for each body type N (0 to
+// 4) that has a file normal-parameters-type<N>.json: the keys in which that
+// type's normal set differs. A type without such a file has no leaf.
 class WalkNodeCreator {
 public:
     template <typename Content, typename Key>
@@ -28,6 +31,15 @@ public:
         JsonFileReader::read("../configuration/core/control/walk/precise-parameters.json", precise->getContent());
         walk->addChild("normal", normal);
         walk->addChild("precise", precise);
+        for (int type = 0; type <= 4; ++type) {
+            const std::string file =
+                "../configuration/core/control/walk/normal-parameters-type" + std::to_string(type) + ".json";
+            if (!std::ifstream(file))
+                continue;
+            auto own = std::make_shared<LeafParameter<Content, Key>>();
+            JsonFileReader::read(file, own->getContent());
+            walk->addChild("normalType" + std::to_string(type), own);
+        }
         return walk;
     }
 };
