@@ -13,6 +13,7 @@ const std::size_t SHORT_TEXT = std::string().capacity();
 Parser::Parser() : depth(0) {
     // Recycling never allocates, so it cannot fail half-way.
     spareNodes.reserve(MAX_SPARE_NODES);
+    spareTextNodes.reserve(MAX_SPARE_NODES);
 }
 
 ParserTreeNode* Parser::parseMessage(const std::string& message) {
@@ -31,21 +32,26 @@ void Parser::parseMessage(const std::string& message, ParserTreeNode& root) {
     while (position < length) {
         // Text after the last expression (a line end, say) holds no further
         // expression and leaves nothing in the tree.
-        if (message.find('(', static_cast<std::string::size_type>(position)) == std::string::npos)
+        const std::string::size_type open = message.find('(', static_cast<std::string::size_type>(position));
+        if (open == std::string::npos)
             break;
-        ParserTreeNode* node = newNode();
-        root.children.push_back(node);
         ++depth;
-        node->level = depth;
-        position = parseMessage(node, message, position);
+        position = readChild(root, message, static_cast<int>(open));
     }
 }
 
-ParserTreeNode* Parser::newNode() {
-    if (spareNodes.empty())
+ParserTreeNode* Parser::newNode(std::size_t textLength) {
+    // A text too long to be held inside the string takes a spare that kept
+    // storage of its own, a short one a spare without: the storage stays
+    // with the long texts message after message, and short texts lie in
+    // their nodes.
+    auto* spares = &spareNodes;
+    if ((textLength > SHORT_TEXT && !spareTextNodes.empty()) || spareNodes.empty())
+        spares = &spareTextNodes;
+    if (spares->empty())
         return new ParserTreeNode();
-    ParserTreeNode* node = spareNodes.back().release();
-    spareNodes.pop_back();
+    ParserTreeNode* node = spares->back().release();
+    spares->pop_back();
     return node;
 }
 
@@ -57,22 +63,19 @@ void Parser::recycleChildren(ParserTreeNode& node) {
         ParserTreeNode* child = *it;
         std::unique_ptr<ParserTreeNode> owned(child);
         recycleChildren(*child);
-        if (spareNodes.size() >= MAX_SPARE_NODES)
+        if (spareNodes.size() + spareTextNodes.size() >= MAX_SPARE_NODES)
             continue; // deleted here
-        // A short text gives up its storage too: the node taken for the same
-        // place next time then holds its text inside itself, where most
-        // expressions' texts fit, instead of in storage that a longer text
-        // once needed there (a seen object's numbers in the last vision
-        // message, say), on a cache line of its own.
-        if (child->text.capacity() > MAX_SPARE_TEXT ||
-            (child->text.size() <= SHORT_TEXT && child->text.capacity() > SHORT_TEXT))
+        if (child->text.capacity() > MAX_SPARE_TEXT)
             std::string().swap(child->text);
         else
             child->text.clear();
         if (child->children.capacity() > MAX_SPARE_CHILDREN)
             decltype(child->children)().swap(child->children);
         child->level = 0;
-        spareNodes.push_back(std::move(owned));
+        if (child->text.capacity() > SHORT_TEXT)
+            spareTextNodes.push_back(std::move(owned));
+        else
+            spareNodes.push_back(std::move(owned));
     }
     node.children.clear();
 }
@@ -83,7 +86,28 @@ int Parser::parseMessage(ParserTreeNode* node, const std::string& message, int p
         ++position;
     if (position < length)
         ++position;
+    return readBody(node, message, position);
+}
 
+int Parser::readChild(ParserTreeNode& parent, const std::string& message, int position) {
+    // The child's leading text is read before its node is taken, so that
+    // the node can be one whose storage fits the text.
+    const int length = static_cast<int>(message.size());
+    const char* data = message.data();
+    int end = position + 1;
+    while (end < length && data[end] != '(' && data[end] != ')')
+        ++end;
+    const std::size_t textLength = static_cast<std::size_t>(end - position - 1);
+    ParserTreeNode* child = newNode(textLength);
+    child->level = depth;
+    parent.children.push_back(child);
+    if (textLength > 0)
+        child->text.append(data + position + 1, textLength);
+    return readBody(child, message, end);
+}
+
+int Parser::readBody(ParserTreeNode* node, const std::string& message, int position) {
+    const int length = static_cast<int>(message.size());
     while (position < length) {
         const char c = message[position];
         if (c == ')')
@@ -96,10 +120,7 @@ int Parser::parseMessage(ParserTreeNode* node, const std::string& message, int p
                 continue;
             }
             ++depth;
-            ParserTreeNode* child = newNode();
-            child->level = depth;
-            node->children.push_back(child);
-            position = parseMessage(child, message, position);
+            position = readChild(*node, message, position);
         } else {
             // Take the whole run of text up to the next parenthesis at once.
             const char* data = message.data();

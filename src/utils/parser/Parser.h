@@ -43,13 +43,22 @@ private:
     // returns the position after its closing parenthesis.
     static int skipExpression(const std::string& message, int position);
 
-    // A node for the tree being read: a spare one if there is one.
-    ParserTreeNode* newNode();
+    // Reads the expression whose opening parenthesis is at position into a
+    // new last child of parent, one level deeper than the depth before it;
+    // returns the position after its closing parenthesis.
+    int readChild(ParserTreeNode& parent, const std::string& message, int position);
+    // Reads the rest of an expression into node from position, just after
+    // its opening parenthesis or its leading text.
+    int readBody(ParserTreeNode* node, const std::string& message, int position);
+
+    // A node for the tree being read, whose text begins with textLength
+    // characters: a spare one if there is one.
+    ParserTreeNode* newNode(std::size_t textLength);
     // Empties node, keeping its children as spares (up to MAX_SPARE_NODES,
     // each with at most MAX_SPARE_TEXT characters and MAX_SPARE_CHILDREN
     // child places of storage, so that hostile messages cannot make the
-    // spares hold much memory; a child whose text was short keeps no text
-    // storage at all).
+    // spares hold much memory). Spares that keep text storage of their own
+    // and spares without are kept apart.
     void recycleChildren(ParserTreeNode& node);
 
     static constexpr std::size_t MAX_SPARE_NODES = 2048;
@@ -57,7 +66,10 @@ private:
     static constexpr std::size_t MAX_SPARE_CHILDREN = 64;
 
     int depth;
+    // Spares whose text lies inside the string, and spares that kept text
+    // storage of their own; MAX_SPARE_NODES in all.
     std::vector<std::unique_ptr<ParserTreeNode>> spareNodes;
+    std::vector<std::unique_ptr<ParserTreeNode>> spareTextNodes;
 };
 
 } // namespace parser
