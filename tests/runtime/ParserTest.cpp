@@ -161,6 +161,10 @@ TEST(Parser, TreeReadAgainMatchesFreshTree) {
         deep + "x",
         "",
         "(hear Korvane 13.50 -11.05 bBRMJYOARxkKYKVIk) text after",
+        // long and short texts trading places, and more long ones than before
+        "(See (B (pol 10.14 -6.06 4.43)) (n x) (L (pol 11.22 -58.76 0.60) (pol 14.00 45.79 3.38)))",
+        "(See (n x) (B (pol 10.14 -6.06 4.43)) (pol 1.00 2.00 3.00 4.00 5.00) (pol 6.00 7.00 8.00 9.00))",
+        "(n x) (n y) (n z)",
         "(time (now 46.20))(GS (t 0.00) (pm BeforeKickOff))(HJ (n hj1) (ax -0.00))",
     };
     Parser parser;
