@@ -82,6 +82,31 @@ TEST(ParticleTest, HoldsPoseAndWeight) {
     EXPECT_DOUBLE_EQ(p.getPose().translation.x, 3.0);
 }
 
+// The heading's cosine and sine are kept beside the pose: they must be the
+// library's values for the heading however the particle got it.
+TEST(ParticleTest, HeadingCosineAndSineFollowThePose) {
+    const auto expectTrig = [](const Particle& p, double psi) {
+        double c = 0.0;
+        double s = 0.0;
+        p.headingCosSin(c, s);
+        EXPECT_EQ(c, std::cos(psi)) << psi;
+        EXPECT_EQ(s, std::sin(psi)) << psi;
+    };
+    expectTrig(Particle(), 0.0);
+    for (double psi : {0.0, 0.3, -2.9, PI, 1e-300}) {
+        Particle constructed(Pose2D(psi, 1.0, 2.0));
+        expectTrig(constructed, psi);
+        Particle moved;
+        moved.setPose(Pose2D(psi, 0.0, 0.0));
+        expectTrig(moved, psi);
+        moved.setPose(Pose2D(psi + 1.0, 0.0, 0.0));
+        expectTrig(moved, psi + 1.0);
+        Particle assigned;
+        assigned = constructed;
+        expectTrig(assigned, psi);
+    }
+}
+
 TEST(OdometryModelTest, MovesByTheScaledOdometryInTheParticlesHeadingWithTheGivenSpread) {
     // Heading pi/2: forward odometry moves along +y, sideways along -x.
     struct Case {

@@ -1,7 +1,6 @@
 #include "modeling/state_estimation/Particle.h"
 
 #include <cmath>
-#include <limits>
 
 namespace modeling {
 namespace state_estimation {
@@ -10,31 +9,25 @@ using korvane_lib::math::Pose2D;
 
 // The filter sets every weight before reading one; 0 only keeps copies of a
 // fresh particle well defined.
-Particle::Particle()
-    : pose(), weight(0.0), trigHeading(std::numeric_limits<double>::quiet_NaN()), cosHeading(1.0), sinHeading(0.0) {}
+Particle::Particle() : pose(), weight(0.0), cosHeading(1.0), sinHeading(0.0) {}
 
-Particle::Particle(const Pose2D& pose)
-    : pose(pose), weight(0.0), trigHeading(std::numeric_limits<double>::quiet_NaN()), cosHeading(1.0), sinHeading(0.0) {}
+Particle::Particle(const Pose2D& pose) : pose(), weight(0.0), cosHeading(1.0), sinHeading(0.0) { setPose(pose); }
 
 Particle::~Particle() = default;
-
-Pose2D& Particle::getPose() { return pose; }
 
 const Pose2D& Particle::getPose() const { return pose; }
 
 double Particle::getWeight() const { return weight; }
 
-void Particle::setPose(const Pose2D& newPose) { pose = newPose; }
+void Particle::setPose(const Pose2D& newPose) {
+    pose = newPose;
+    cosHeading = std::cos(pose.psi);
+    sinHeading = std::sin(pose.psi);
+}
 
 void Particle::setWeight(double newWeight) { weight = newWeight; }
 
 void Particle::headingCosSin(double& c, double& s) const {
-    // Compared as values: the pose can also change through getPose().
-    if (!(pose.psi == trigHeading)) {
-        trigHeading = pose.psi;
-        cosHeading = std::cos(pose.psi);
-        sinHeading = std::sin(pose.psi);
-    }
     c = cosHeading;
     s = sinHeading;
 }

@@ -17,27 +17,26 @@ public:
     explicit Particle(const korvane_lib::math::Pose2D& pose);
     ~Particle();
 
-    korvane_lib::math::Pose2D& getPose();
+    /// The pose is changed only by setPose, which keeps the heading's cosine and sine with it.
     const korvane_lib::math::Pose2D& getPose() const;
     double getWeight() const;
     void setPose(const korvane_lib::math::Pose2D& pose);
     void setWeight(double weight);
 
     /**
-     * std::cos and std::sin of the heading. They are kept with the heading
-     * they belong to and computed again only for another heading, so the
-     * estimate after a move and the next move share one computation.
+     * std::cos and std::sin of the heading. They are computed when the pose
+     * is set and kept beside it, so the estimate after a move and the next
+     * move share one computation.
      */
     void headingCosSin(double& c, double& s) const;
 
 private:
+    // The filter passes over every particle each cycle: a particle is kept
+    // to what those passes read, 48 bytes.
     korvane_lib::math::Pose2D pose;
     double weight;
-    // The heading cosHeading and sinHeading belong to; NaN (never equal)
-    // until the first computation.
-    mutable double trigHeading;
-    mutable double cosHeading;
-    mutable double sinHeading;
+    double cosHeading;
+    double sinHeading;
 };
 
 }  // namespace state_estimation
