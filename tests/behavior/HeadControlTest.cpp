@@ -65,6 +65,49 @@ TEST(ActiveVisionFileParserTest, DefaultTableAndCellLookup) {
     EXPECT_EQ(parser.getCostValue(Pose2D(0.0, -15.0, 0.0), 0.0, 0.0),
               parser.getCostValue(Pose2D(0.0, -150.2, 0.0), 0.0, 0.0));
     EXPECT_TRUE(std::isfinite(parser.getCostValue(Pose2D(0.0, NAN, 1e300), 1e300, -1e300)));
+    // Every cell reads the value of its record.
+    bool allEqual = true;
+    std::size_t cell = 0;
+    for (int x = 0; x < 31; ++x) {
+        for (int y = 0; y < 21; ++y) {
+            for (int p = 0; p < 65; ++p) {
+                for (int t = 0; t < 8; ++t) {
+                    allEqual = allEqual && parser.getValue(x, y, p, t) == (*parser.getData())[cell++];
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(allEqual);
+}
+
+// Cells are kept as codes of the table's distinct values while a byte can
+// number them: at and beyond that count every cell still reads its own
+// value, bit for bit (a negative zero stays one).
+TEST(ActiveVisionFileParserTest, EveryCellReadsItsOwnValueWithFewOrManyDistinctValues) {
+    const std::string path = "behavior_test_distinct_table.txt";
+    for (int distinct : {1, 2, 255, 256, 257, 400}) {
+        const int cells = 2 * distinct + 3;
+        const auto valueOf = [distinct](int cell) {
+            const int k = (cell * 7) % distinct;
+            return k == 0 ? -0.0 : k == 1 ? 0.0 : 0.001 * k;
+        };
+        {
+            std::ofstream out(path);
+            out << std::setprecision(17) << "table\n1 1 1 " << cells << "\n";
+            for (int t = 0; t < cells; ++t) {
+                out << "0 0 0 " << t << ' ' << valueOf(t) << "\n";
+            }
+        }
+        ActiveVisionFileParser parser;
+        parser.parse(path);
+        ASSERT_EQ(cells, parser.getNTilt());
+        for (int t = 0; t < cells; ++t) {
+            const double value = parser.getValue(0, 0, 0, t);
+            ASSERT_EQ(valueOf(t), value) << distinct << " distinct values, cell " << t;
+            ASSERT_EQ(std::signbit(valueOf(t)), std::signbit(value)) << distinct << " distinct values, cell " << t;
+        }
+    }
+    std::remove(path.c_str());
 }
 
 // The table is read a piece at a time: numbers and runs of white space that

@@ -139,7 +139,8 @@ void ActiveVisionFileParser::preload(const std::string& path) {
     tables.emplace(path, parser);
 }
 
-ActiveVisionFileParser::ActiveVisionFileParser() : data(std::make_shared<Table>()), nX(0), nY(0), nPan(0), nTilt(0) {}
+ActiveVisionFileParser::ActiveVisionFileParser()
+    : data(std::make_shared<Table>()), codes(nullptr), values(nullptr), nX(0), nY(0), nPan(0), nTilt(0) {}
 
 void ActiveVisionFileParser::parse(std::string path) {
     const auto& tables = preloadedTables();
@@ -190,6 +191,46 @@ void ActiveVisionFileParser::parse(std::string path) {
     nY = readY;
     nPan = readPan;
     nTilt = readTilt;
+    encode();
+}
+
+void ActiveVisionFileParser::encode() {
+    cellCodes.reset();
+    distinctValues.reset();
+    codes = nullptr;
+    values = nullptr;
+    constexpr std::size_t MAX_CODES = 256;
+    auto bits = [](double value) {
+        std::uint64_t pattern;
+        std::memcpy(&pattern, &value, sizeof pattern);
+        return pattern;
+    };
+    auto distinct = std::make_shared<Table>();
+    std::vector<std::uint64_t> distinctBits;
+    auto cells = std::make_shared<std::vector<std::uint8_t>>(data->size());
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        const std::uint64_t pattern = bits((*data)[i]);
+        // Neighbouring cells mostly share their value.
+        if (last >= distinctBits.size() || distinctBits[last] != pattern) {
+            last = 0;
+            while (last < distinctBits.size() && distinctBits[last] != pattern) {
+                ++last;
+            }
+            if (last == distinctBits.size()) {
+                if (distinctBits.size() == MAX_CODES) {
+                    return;
+                }
+                distinctBits.push_back(pattern);
+                distinct->push_back((*data)[i]);
+            }
+        }
+        (*cells)[i] = static_cast<std::uint8_t>(last);
+    }
+    cellCodes = cells;
+    distinctValues = distinct;
+    codes = cells->data();
+    values = distinct->data();
 }
 
 int ActiveVisionFileParser::xIndex(double x) const {

@@ -2,6 +2,7 @@
 #define DECISION_MAKING_BEHAVIOR_ACTIVE_VISION_ACTIVEVISIONFILEPARSER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ public:
     int tiltIndex(double tilt) const;
     /** The cell at these indices, which must lie inside the table. */
     double getValue(int x, int y, int pan, int tilt) const {
-        return (*data)[((static_cast<std::size_t>(x) * nY + y) * nPan + pan) * nTilt + tilt];
+        const std::size_t cell = ((static_cast<std::size_t>(x) * nY + y) * nPan + pan) * nTilt + tilt;
+        return codes != nullptr ? values[codes[cell]] : (*data)[cell];
     }
 
     std::shared_ptr<const Table> getData() const { return data; }
@@ -82,7 +84,19 @@ public:
     int getNTilt() const { return nTilt; }
 
 private:
+    /** Fills the cell codes when the table has at most 256 distinct values; clears them otherwise. */
+    void encode();
+
     std::shared_ptr<const Table> data;
+    // The cells once more, one byte each: the index of the cell's value among
+    // the table's distinct values (bit for bit). A search reads the 520
+    // cells of one place in every cycle; as bytes they lie in 9 cache lines
+    // instead of 65. Null when the table has more distinct values than a
+    // byte can number; the cells are then read from data.
+    std::shared_ptr<const std::vector<std::uint8_t>> cellCodes;
+    std::shared_ptr<const Table> distinctValues;
+    const std::uint8_t* codes;
+    const double* values;
     int nX;
     int nY;
     int nPan;
