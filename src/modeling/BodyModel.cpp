@@ -149,6 +149,7 @@ void BodyModel::buildLinks() {
         link.parent = properties.parent;
         link.axis = properties.joint.axis;
         link.anchor = properties.joint.anchor;
+        link.mass = properties.mass;
         if (properties.parent >= 0 && properties.parent < NUM_BODY_PARTS) {
             link.jointInParent =
                 properties.translation + properties.joint.anchor - bodyParts[properties.parent].joint.anchor;
@@ -227,7 +228,8 @@ Pose3D BodyModel::getRightLegEndEffectorTransform() const { return soleOf(RIGHT_
 Vector3<double> BodyModel::computeCenterOfMass() const {
     Vector3<double> weighted;
     for (int i = 0; i < NUM_BODY_PARTS; ++i) {
-        weighted += transformsAtCenter[i].translation * bodyParts[i].mass;
+        // The links hold the masses unless a record was handed out since they were built.
+        weighted += transformsAtCenter[i].translation * (linksStale ? bodyParts[i].mass : links[i].mass);
     }
     return weighted / totalMass;
 }

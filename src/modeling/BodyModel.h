@@ -65,6 +65,8 @@ private:
         korvane_lib::math::Vector3<double> jointInParent; // translation + own anchor - parent's anchor
         korvane_lib::math::Vector3<double> axis;
         korvane_lib::math::Vector3<double> anchor;
+        // The part's mass, beside what the update reads, for the centre of mass.
+        double mass;
     };
     void buildLinks();
 

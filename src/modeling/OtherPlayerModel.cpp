@@ -9,7 +9,7 @@ namespace modeling {
 
 using korvane_lib::math::Pose2D;
 
-OtherPlayerModel::OtherPlayerModel() : tracker(), lastUpdateTime(0.0), trackerStep(0.02), player() {}
+OtherPlayerModel::OtherPlayerModel() : lastUpdateTime(0.0), trackerStep(0.02), tracker(), player() {}
 
 OtherPlayerModel::OtherPlayerModel(int id) : OtherPlayerModel() { player.setId(id); }
 

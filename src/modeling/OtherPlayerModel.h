@@ -38,9 +38,11 @@ public:
 private:
     static constexpr double FALLEN_HEIGHT_SPAN = 0.25;
 
-    state_estimation_player::PlayerTracker tracker;
+    // The scalars before the tracker: with its first members they share the
+    // model's first cache line.
     double lastUpdateTime;
     double trackerStep;
+    state_estimation_player::PlayerTracker tracker;
     representations::OtherPlayer player;
 };
 

@@ -21,9 +21,9 @@ const double INITIAL_VARIANCE = 10.0;
 } // namespace
 
 PlayerTracker::PlayerTracker()
-    : model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, OBSERVATION_VARIANCE)),
-      filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)),
-      cyclesWithoutPlayer(0), lost(true), noInput(Eigen::VectorXd::Zero(2)), observation(Eigen::VectorXd::Zero(2)) {}
+    : cyclesWithoutPlayer(0), lost(true),
+      model(ConstantVelocityModel::create(CYCLE_TIME, ACCELERATION_VARIANCE, OBSERVATION_VARIANCE)),
+      filter(model, Eigen::VectorXd::Zero(4), INITIAL_VARIANCE * Eigen::MatrixXd::Identity(4, 4)), noInput(Eigen::VectorXd::Zero(2)), observation(Eigen::VectorXd::Zero(2)) {}
 
 void PlayerTracker::changeFrame(const Pose2D& odometry) { ConstantVelocityModel::changeFrame(filter, odometry); }
 

@@ -47,10 +47,11 @@ private:
     void changeFrame(const korvane_lib::math::Pose2D& odometry);
     void startTrack(double x, double y);
 
-    korvane_lib::signal_processing::LinearDiscreteStochasticModel model;
-    korvane_lib::signal_processing::LinearKalmanFilter filter;
+    // First: a cycle without a sighting of a lost player reads no more than these.
     int cyclesWithoutPlayer;
     bool lost;
+    korvane_lib::signal_processing::LinearDiscreteStochasticModel model;
+    korvane_lib::signal_processing::LinearKalmanFilter filter;
     // The zero input and the observation handed to the filter, kept so that
     // a cycle makes no vector.
     Eigen::VectorXd noInput;
