@@ -170,31 +170,27 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
         }
     }
 
-    // Every factor that depends on the pan or the tilt alone, once per cycle:
-    // the search then only multiplies. The cosines and sines of the pans
-    // turned by an angle come from the grid's own by the angle-sum identities
-    // (a cosine kept at most 1, as the library's is), which reads no table of
-    // the C library's trigonometry.
+    // Every factor that depends on the tilt alone, once per cycle; those of
+    // a pan once per pan. The cosines and sines of the pans turned by an
+    // angle come from the grid's own by the angle-sum identities (a cosine
+    // kept at most 1, as the library's is), which reads no table of the C
+    // library's trigonometry.
     const std::size_t nPans = pans.size();
     const std::size_t nTilts = tilts.size();
     const bool haveTable = parser.getNX() > 0 && parser.getNY() > 0 && parser.getNPan() > 0 && parser.getNTilt() > 0;
     const int cellX = parser.xIndex(self.translation.x);
     const int cellY = parser.yIndex(self.translation.y);
-    panMovement.resize(nPans);
-    panCells.resize(nPans);
-    gazeCos.resize(nPans);
-    gazeSin.resize(nPans);
+    tiltMovement.resize(nTilts);
+    tiltCells.resize(nTilts);
+    for (std::size_t t = 0; t < nTilts; ++t) {
+        const double tilt = tilts[t];
+        tiltMovement[t] = std::exp(-0.5 * (tilt - currentHeadTilt) * (tilt - currentHeadTilt));
+        tiltCells[t] = parser.tiltIndex(tilt);
+    }
     const double cosHead = std::cos(currentHeadPan);
     const double sinHead = std::sin(currentHeadPan);
     const double cosHeading = std::cos(self.psi);
     const double sinHeading = std::sin(self.psi);
-    for (std::size_t p = 0; p < nPans; ++p) {
-        // cos(pan - head pan), cos(pan + heading), sin(pan + heading)
-        panMovement[p] = std::exp(std::fmin(panCos[p] * cosHead + panSin[p] * sinHead, 1.0) - 1.0);
-        panCells[p] = parser.panIndex(pans[p] + self.psi);
-        gazeCos[p] = panCos[p] * cosHeading - panSin[p] * sinHeading;
-        gazeSin[p] = panSin[p] * cosHeading + panCos[p] * sinHeading;
-    }
     // Per obstacle: its tilt part for every tilt, then its pan part for every pan.
     obstacleTerms.resize(obstacles.size() * (nTilts + nPans));
     for (std::size_t o = 0; o < obstacles.size(); ++o) {
@@ -212,32 +208,39 @@ void ActiveVision::behave(modeling::Modeling& modeling) {
         }
     }
 
+    // The best head pose is the first of the highest scores in the order
+    // tilt by tilt, pan by pan. The search goes pan by pan, so that a pan's
+    // factors are used where they are computed: of equal scores the one of
+    // the lower tilt is kept.
     double bestScore = 0.0;
     double bestPan = 0.0;
     double bestTilt = 0.0;
-    for (std::size_t t = 0; t < nTilts; ++t) {
-        const double tilt = tilts[t];
-        const double tiltMovement = std::exp(-0.5 * (tilt - currentHeadTilt) * (tilt - currentHeadTilt));
-        const int cellTilt = parser.tiltIndex(tilt);
-        const double cosTilt = tiltCos[t];
-        const double sinTilt = tiltSin[t];
-        for (std::size_t p = 0; p < nPans; ++p) {
-            const double pan = pans[p];
+    std::size_t bestTiltIndex = nTilts;
+    for (std::size_t p = 0; p < nPans; ++p) {
+        const double pan = pans[p];
+        // cos(pan - head pan), cos(pan + heading), sin(pan + heading)
+        const double panMovement = std::exp(std::fmin(panCos[p] * cosHead + panSin[p] * sinHead, 1.0) - 1.0);
+        const int cellPan = parser.panIndex(pan + self.psi);
+        const double gazeCos = panCos[p] * cosHeading - panSin[p] * sinHeading;
+        const double gazeSin = panSin[p] * cosHeading + panCos[p] * sinHeading;
+        for (std::size_t t = 0; t < nTilts; ++t) {
+            const double tilt = tilts[t];
             if (headLimitFunction(pan, tilt) == 0.0) {
                 continue;
             }
-            // The movement factor of headMovementPenalization, its tilt part taken out of the loop.
-            const double worth = haveTable ? parser.getValue(cellX, cellY, panCells[p], cellTilt) : 0.0;
-            double cost = worth * panMovement[p] * tiltMovement;
+            // The movement factor of headMovementPenalization, its pan and tilt parts taken out of the loops.
+            const double worth = haveTable ? parser.getValue(cellX, cellY, cellPan, tiltCells[t]) : 0.0;
+            double cost = worth * panMovement * tiltMovement[t];
             for (std::size_t o = 0; o < obstacles.size(); ++o) {
                 const double* terms = obstacleTerms.data() + o * (nTilts + nPans);
                 cost *= terms[t] * terms[nTilts + p] * obstacles[o].distanceFactor;
             }
-            const double score = ballTerm(toBall, gazeCos[p], gazeSin[p], cosTilt, sinTilt) * ballImportance + cost;
-            if (score > bestScore) {
+            const double score = ballTerm(toBall, gazeCos, gazeSin, tiltCos[t], tiltSin[t]) * ballImportance + cost;
+            if (score > bestScore || (score == bestScore && t < bestTiltIndex && bestTiltIndex < nTilts)) {
                 bestScore = score;
                 bestPan = pan;
                 bestTilt = tilt;
+                bestTiltIndex = t;
             }
         }
     }

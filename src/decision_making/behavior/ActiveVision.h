@@ -79,10 +79,8 @@ private:
     std::vector<double> tiltCos;
     std::vector<double> tiltSin;
     // Scratch of the search, kept so that no cycle allocates.
-    std::vector<double> panMovement;
-    std::vector<int> panCells;
-    std::vector<double> gazeCos;
-    std::vector<double> gazeSin;
+    std::vector<double> tiltMovement;
+    std::vector<int> tiltCells;
     std::vector<double> obstacleTerms;
 
     double ballImportance;
