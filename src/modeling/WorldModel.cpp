@@ -65,6 +65,8 @@ WorldModel::WorldModel(std::string ourTeamName)
         opponentModels.back().getObject().setPosition(Pose2D(0.0, FAR_AWAY, FAR_AWAY));
         heardTeammateModels.emplace_back(number);
         heardOpponentModels.emplace_back(number);
+        heardTeammates[number - 1] = heardRecordOf(heardTeammateModels.back().getObject());
+        heardOpponents[number - 1] = heardRecordOf(heardOpponentModels.back().getObject());
     }
     teammates.reserve(NUMBER_OF_PLAYERS);
     opponents.reserve(NUMBER_OF_PLAYERS);
@@ -216,6 +218,7 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     }
     if (ourTeam && !hearData.isFromSelf() && senderHasSlot) {
         heardTeammateModels[sender - 1].update(hearData);
+        heardTeammates[sender - 1] = heardRecordOf(heardTeammateModels[sender - 1].getObject());
         if (sender == KICK_OFF_TAKER) {
             kickOffTakerKnown = true;
         }
@@ -224,6 +227,8 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
         for (const OtherPlayer& reported : hearData.getOpponentPositions()) {
             if (validNumber(reported.getId())) {
                 heardOpponentModels[reported.getId() - 1].update(reported);
+                heardOpponents[reported.getId() - 1] =
+                    heardRecordOf(heardOpponentModels[reported.getId() - 1].getObject());
             }
         }
     }
@@ -261,13 +266,13 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
         if (!teammateSeen[i]) {
             teammateModels[i].update(time, nullptr, odometry, selfPose);
             if (visionCycle || !teammateInView[i]) {
-                teammateModels[i].update(heardTeammateModels[i].getObject());
+                copyHeard(heardTeammates[i], teammateModels[i]);
             }
         }
         if (!opponentSeen[i]) {
             opponentModels[i].update(time, nullptr, odometry, selfPose);
             if (visionCycle || !opponentInView[i]) {
-                opponentModels[i].update(heardOpponentModels[i].getObject());
+                copyHeard(heardOpponents[i], opponentModels[i]);
             }
         }
         if (visionCycle) {
@@ -330,6 +335,26 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
     visibleFlags.clear();
     visibleGoalPosts.clear();
     visibleLines.clear();
+}
+
+WorldModel::HeardRecord WorldModel::heardRecordOf(const OtherPlayer& heard) {
+    HeardRecord record;
+    record.position = heard.getPosition();
+    record.lastHeardTime = heard.getLastHeardTime();
+    record.id = heard.getId();
+    record.fallen = heard.isFallen();
+    record.relevant = heard.isRelevant();
+    return record;
+}
+
+void WorldModel::copyHeard(const HeardRecord& heard, OtherPlayerModel& model) {
+    // As OtherPlayerModel::update does with a heard record.
+    OtherPlayer& player = model.getObject();
+    player.setPosition(heard.position);
+    player.setId(heard.id);
+    player.setLastHeardTime(heard.lastHeardTime);
+    player.setIsFallen(heard.fallen);
+    player.setRelevant(heard.relevant);
 }
 
 int WorldModel::sortFunction(const void* a, const void* b) {

@@ -248,6 +248,21 @@ private:
     bool opponentInView[NUMBER_OF_PLAYERS] = {};
     // Answer of the list accessors for an entry that does not exist.
     representations::OtherPlayer missingPlayer;
+    // What a heard player's record gives the tracked record of a player out
+    // of view, kept side by side for all players (14 cache lines instead of
+    // the 66 of the heard records): every cycle copies it for most players.
+    // Written whenever a heard record changes.
+    struct HeardRecord {
+        korvane_lib::math::Pose2D position;
+        double lastHeardTime;
+        int id;
+        bool fallen;
+        bool relevant;
+    };
+    static HeardRecord heardRecordOf(const representations::OtherPlayer& heard);
+    static void copyHeard(const HeardRecord& heard, OtherPlayerModel& model);
+    HeardRecord heardTeammates[NUMBER_OF_PLAYERS];
+    HeardRecord heardOpponents[NUMBER_OF_PLAYERS];
 };
 
 } // namespace modeling
