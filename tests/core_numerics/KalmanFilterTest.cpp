@@ -242,6 +242,55 @@ TEST(KalmanFilterCopies, EvolveIndependentlyOfSourceAndModel) {
     EXPECT_NEAR(DT, before.getStateEstimative()(0), 1e-15);
 }
 
+// The prediction follows the filter's model through every change of A and B,
+// also to and from sizes other than the trackers' 4 states and 2 inputs.
+TEST(KalmanFilterPrediction, FollowsEveryChangeOfTheModel) {
+    const LinearDiscreteStochasticModel model = constantVelocityModel();
+    MatrixXd turnedA = MatrixXd::Identity(4, 4);
+    turnedA(0, 1) = 0.5;
+    turnedA(2, 3) = -DT;
+    MatrixXd wideB = MatrixXd::Zero(4, 3);
+    wideB(0, 2) = 1.0;
+    wideB(3, 0) = 2.0;
+    struct Case {
+        MatrixXd A;  // empty: left as it is
+        MatrixXd B;  // empty: left as it is
+        VectorXd u;
+    };
+    const std::vector<Case> cases = {
+        {MatrixXd(), MatrixXd(), vec({0.3, -0.2})},
+        {turnedA, MatrixXd(), vec({0.3, -0.2})},
+        {MatrixXd(), 3.0 * MatrixXd::Ones(4, 2), vec({0.3, -0.2})},
+        {turnedA, wideB, vec({1.0, 0.5, -2.0})},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        LinearDiscreteStochasticModel expected = model;
+        LinearKalmanFilter filter(model, vec({1, 2, 3, 4}), MatrixXd::Identity(4, 4) * 2.0);
+        if (cases[i].A.size() > 0) {
+            filter.setA(cases[i].A);
+            expected.setA(cases[i].A);
+        }
+        if (cases[i].B.size() > 0) {
+            filter.setB(cases[i].B);
+            expected.setB(cases[i].B);
+        }
+        filter.prediction(cases[i].u);
+        const VectorXd x = expected.getA() * vec({1, 2, 3, 4}) + expected.getB() * cases[i].u;
+        const MatrixXd P =
+            expected.getA() * (MatrixXd::Identity(4, 4) * 2.0) * expected.getA().transpose() + expected.getQ();
+        EXPECT_TRUE(filter.getStateEstimative().isApprox(x, 1e-12)) << "case " << i;
+        EXPECT_TRUE(filter.getCovarianceMatrix().isApprox(P, 1e-12)) << "case " << i;
+    }
+    // Back to two inputs after three: the input of three no longer fits.
+    LinearKalmanFilter filter(model, vec({1, 2, 3, 4}), MatrixXd::Identity(4, 4));
+    filter.setB(wideB);
+    EXPECT_THROW(filter.prediction(vec({1, 2})), std::invalid_argument);
+    filter.setB(MatrixXd::Zero(4, 2));
+    EXPECT_THROW(filter.prediction(vec({1, 2, 3})), std::invalid_argument);
+    filter.prediction(vec({1, 2}));
+    EXPECT_NEAR(1.0 + 3.0 * DT, filter.getStateEstimative()(0), 1e-15);
+}
+
 TEST(KalmanFilterMisuse, OperandsOfWrongSizeAreRejectedUnchanged) {
     LinearDiscreteStochasticModel model = constantVelocityModel();
     const VectorXd x = vec({1, 2, 3, 4});

@@ -43,20 +43,37 @@ void invert(const Eigen::MatrixXd &S, Eigen::MatrixXd &inverse) {
 LinearKalmanFilter::LinearKalmanFilter() = default;
 
 LinearKalmanFilter::LinearKalmanFilter(const LinearDiscreteStochasticModel &model) : model(model) {
+    refreshFixedModel();
 }
 
 LinearKalmanFilter::LinearKalmanFilter(const LinearDiscreteStochasticModel &model,
                                        const Eigen::VectorXd &x0, const Eigen::MatrixXd &P0)
     : model(model) {
+    refreshFixedModel();
     resetFromState(x0, P0);
 }
 
 void LinearKalmanFilter::setA(const Eigen::MatrixXd &A) {
     model.setA(A);
+    refreshFixedModel();
 }
 
 void LinearKalmanFilter::setB(const Eigen::MatrixXd &B) {
     model.setB(B);
+    refreshFixedModel();
+}
+
+void LinearKalmanFilter::refreshFixedModel() {
+    const Eigen::MatrixXd &A = model.getA();
+    const Eigen::MatrixXd &B = model.getB();
+    const Eigen::MatrixXd &Q = model.getQ();
+    fixedModel = A.rows() == 4 && A.cols() == 4 && B.rows() == 4 && B.cols() == 2 && Q.rows() == 4 &&
+                 Q.cols() == 4;
+    if (fixedModel) {
+        fixedA = A;
+        fixedB = B;
+        fixedQ = Q;
+    }
 }
 
 void LinearKalmanFilter::referentialChange(const Eigen::MatrixXd &R, const Eigen::VectorXd &t) {
@@ -65,6 +82,19 @@ void LinearKalmanFilter::referentialChange(const Eigen::MatrixXd &R, const Eigen
 
 void LinearKalmanFilter::prediction(const Eigen::VectorXd &u) {
     checkEstimate("prediction");
+    if (fixedModel && x.size() == 4 && u.size() == 2) {
+        // The trackers' constant-velocity filters: the same steps in fixed-size
+        // arithmetic on the estimate in place, from the filter's own copies of
+        // the model (whose sizes are those the checks below require).
+        Eigen::Map<Eigen::Vector4d> state(x.data());
+        Eigen::Map<Eigen::Matrix4d> covariance(P.data());
+        const Eigen::Vector4d nextState = fixedA * state + fixedB * Eigen::Map<const Eigen::Vector2d>(u.data());
+        const Eigen::Matrix4d moved = fixedA * covariance;
+        const Eigen::Matrix4d nextCovariance = moved * fixedA.transpose() + fixedQ;
+        state = nextState;
+        covariance = nextCovariance;
+        return;
+    }
     const Eigen::MatrixXd &A = model.getA();
     const Eigen::MatrixXd &B = model.getB();
     const Eigen::MatrixXd &Q = model.getQ();
@@ -73,21 +103,6 @@ void LinearKalmanFilter::prediction(const Eigen::VectorXd &u) {
     requireSize("prediction", "B", B, n, u.size());
     requireSize("prediction", "Q", Q, n, n);
 
-    if (n == 4 && u.size() == 2) {
-        // The trackers' constant-velocity filters: the same steps in fixed-size
-        // arithmetic on the estimate in place, without the general product code.
-        const Eigen::Map<const Eigen::Matrix4d> a(A.data());
-        const Eigen::Map<const Eigen::Matrix<double, 4, 2>> b(B.data());
-        const Eigen::Map<const Eigen::Matrix4d> q(Q.data());
-        Eigen::Map<Eigen::Vector4d> state(x.data());
-        Eigen::Map<Eigen::Matrix4d> covariance(P.data());
-        const Eigen::Vector4d nextState = a * state + b * Eigen::Map<const Eigen::Vector2d>(u.data());
-        const Eigen::Matrix4d moved = a * covariance;
-        const Eigen::Matrix4d nextCovariance = moved * a.transpose() + q;
-        state = nextState;
-        covariance = nextCovariance;
-        return;
-    }
     nextX.noalias() = A * x;
     nextX.noalias() += B * u;
     x.swap(nextX);

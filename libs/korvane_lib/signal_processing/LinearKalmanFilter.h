@@ -37,7 +37,17 @@ public:
     void filtering(const Eigen::VectorXd &y) override;
 
 private:
+    /** Keeps the fixed-size copies below in step with the model. */
+    void refreshFixedModel();
+
     LinearDiscreteStochasticModel model;
+    // For a model of 4 states and 2 inputs (the trackers' constant-velocity
+    // models): A, B and Q once more, side by side in the filter itself, for
+    // the prediction of every cycle.
+    bool fixedModel = false;
+    Eigen::Matrix4d fixedA;
+    Eigen::Matrix<double, 4, 2> fixedB;
+    Eigen::Matrix4d fixedQ;
     // Scratch of the measurement update.
     Eigen::MatrixXd inverseS;
     Eigen::MatrixXd gainFactor;
