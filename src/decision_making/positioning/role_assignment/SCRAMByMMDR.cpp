@@ -13,12 +13,6 @@ namespace role_assignment {
 
 namespace {
 
-struct RankedCost {
-    double cost;
-    int agent;
-    int place;
-};
-
 // An undefined cost (a NaN position) sorts last, as if infinitely far away,
 // so that the sort keeps a strict ordering.
 double sortableCost(double cost) {
@@ -54,35 +48,39 @@ std::vector<SCRAMByMMDR::Assignment> SCRAMByMMDR::mmdrSolve() {
         return result;
     }
 
-    RankedCost costs[MAX_SIZE * MAX_SIZE];
+    // The costs of all pairs, pair k = agent * n + place, ranked by cost,
+    // then agent, then place: that is by cost, then k. The sort moves one
+    // byte per pair, not the costs.
+    double costs[MAX_SIZE * MAX_SIZE];
+    std::uint8_t order[MAX_SIZE * MAX_SIZE];
     int count = 0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const double d = distanceBetween(agents[i], places[j]);
             const double cost = d > thresholds[j] ? d + penalties[j] : d;
-            costs[count++] = RankedCost{sortableCost(cost), i, j};
+            costs[count] = sortableCost(cost);
+            order[count] = static_cast<std::uint8_t>(count);
+            ++count;
         }
     }
-    std::sort(costs, costs + count, [](const RankedCost& a, const RankedCost& b) {
-        if (a.cost != b.cost) {
-            return a.cost < b.cost;
+    std::sort(order, order + count, [&costs](std::uint8_t a, std::uint8_t b) {
+        if (costs[a] != costs[b]) {
+            return costs[a] < costs[b];
         }
-        if (a.agent != b.agent) {
-            return a.agent < b.agent;
-        }
-        return a.place < b.place;
+        return a < b;
     });
 
     HungarianAlg hungarian;
     hungarian.n = n;
     std::int64_t rank = 0;
-    double rankCost = costs[0].cost;
+    double rankCost = costs[order[0]];
     for (int k = 0; k < count; ++k) {
-        if (k == 0 || costs[k].cost != rankCost) {
+        const double cost = costs[order[k]];
+        if (k == 0 || cost != rankCost) {
             rank = static_cast<std::int64_t>(k);
-            rankCost = costs[k].cost;
+            rankCost = cost;
         }
-        hungarian.weightExponent[costs[k].agent][costs[k].place] = -rank;
+        hungarian.weightExponent[order[k] / n][order[k] % n] = -rank;
     }
     hungarian.hungarianLarge();
 
