@@ -269,6 +269,44 @@ TEST_F(LocalizerTest, ResamplingNeverWalksPastTheLastParticle) {
     expectUniformWeights();
 }
 
+// The draw copies heavy particles over their light neighbours on both sides:
+// every particle must be a copy of an original, in the originals' order, and
+// each original drawn about weight * N times (never one of weight 0).
+TEST_F(LocalizerTest, ResamplingDrawsEachParticleByItsWeightInOrder) {
+    Particle* particles = localizer.getParticles();
+    std::vector<double> shares(N);
+    double total = 0.0;
+    for (int i = 0; i < N; ++i) {
+        shares[i] = i % 7 == 0 ? 5.0 : (i % 3 == 0 || i > N - 4 ? 0.0 : 1.0);
+        total += shares[i];
+    }
+    for (int i = 0; i < N; ++i) {
+        particles[i].setPose(Pose2D(0.01 * i, i, -i));
+        particles[i].setWeight(shares[i] / total);
+    }
+    localizer.resample();
+    std::vector<int> drawn(N, 0);
+    int previous = 0;
+    for (int j = 0; j < N; ++j) {
+        const Particle& p = localizer.getParticles()[j];
+        const int i = static_cast<int>(p.getPose().translation.x);
+        ASSERT_GE(i, previous) << j;
+        ASSERT_EQ(p.getPose().translation.y, -i) << j;
+        ASSERT_EQ(p.getPose().psi, 0.01 * i) << j;
+        previous = i;
+        ++drawn[i];
+    }
+    for (int i = 0; i < N; ++i) {
+        const double expected = shares[i] / total * N;
+        EXPECT_GE(drawn[i], std::floor(expected) - 1) << i;
+        EXPECT_LE(drawn[i], std::ceil(expected) + 1) << i;
+        if (shares[i] == 0.0) {
+            EXPECT_EQ(drawn[i], 0) << i;
+        }
+    }
+    expectUniformWeights();
+}
+
 TEST_F(LocalizerTest, ObservationsThatFitNoParticleLeaveTheWeightsEqual) {
     // One seen line longer than any field line and no landmark: every
     // likelihood is 0.

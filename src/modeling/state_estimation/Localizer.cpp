@@ -58,7 +58,6 @@ Localizer::Localizer(FieldDescription& field, int numberOfParticles, LocalizerPa
       fastAverageRate(0.05),
       poseEstimate(),
       particles(this->numberOfParticles),
-      resampledParticles(this->numberOfParticles),
       resampleIndices(this->numberOfParticles, 0),
       landmarkLikelihoods(this->numberOfParticles, 0.0),
       lineLikelihoods(this->numberOfParticles, 0.0),
@@ -281,11 +280,21 @@ void Localizer::resample() {
         }
         resampleIndices[j] = i;
     }
+    // The draw is made in place: particle j becomes the particle numbered
+    // resampleIndices[j]. The numbers do not decrease, so a particle that is
+    // drawn from a higher place is copied in ascending order and one drawn
+    // from a lower place in descending order: each copy then reads a place
+    // that no earlier copy has overwritten.
     for (int j = 0; j < n; ++j) {
-        resampledParticles[j] = particles[resampleIndices[j]];
+        if (resampleIndices[j] > j) {
+            particles[j] = particles[resampleIndices[j]];
+        }
     }
-    // The drawn set becomes the particles; the old storage is the next draw's.
-    particles.swap(resampledParticles);
+    for (int j = n - 1; j >= 0; --j) {
+        if (resampleIndices[j] < j) {
+            particles[j] = particles[resampleIndices[j]];
+        }
+    }
     resetWeights();
 }
 

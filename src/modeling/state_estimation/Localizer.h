@@ -63,7 +63,7 @@ public:
     /// Redraws every particle from normal distributions around mean (deviations per component).
     void reset(korvane_lib::math::Pose2D mean, korvane_lib::math::Pose2D deviation);
 
-    /// The numberOfParticles particles; an update that resamples moves them, so ask again after it.
+    /// The numberOfParticles particles; an update that resamples changes them in place.
     Particle* getParticles();
     int getNumberOfParticles() const;
 
@@ -115,7 +115,6 @@ private:
     double fastAverageRate;
     korvane_lib::math::Pose2D poseEstimate;
     std::vector<Particle> particles;
-    std::vector<Particle> resampledParticles;
     std::vector<int> resampleIndices;
     std::vector<double> landmarkLikelihoods;
     std::vector<double> lineLikelihoods;
