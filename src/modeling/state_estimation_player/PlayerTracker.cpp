@@ -67,12 +67,20 @@ void PlayerTracker::startTrack(double x, double y) {
     ConstantVelocityModel::startAt(filter, x, y, OBSERVATION_VARIANCE, START_VELOCITY_VARIANCE);
 }
 
+// A lost track holds the reset estimate, zero (nothing moves it until the
+// next sighting starts a track): it is answered without reading the filter.
 Pose2D PlayerTracker::getPosition() {
+    if (lost) {
+        return Pose2D(0.0, 0.0, 0.0);
+    }
     const Eigen::VectorXd& x = filter.getStateEstimative();
     return Pose2D(0.0, x(0), x(1));
 }
 
 Pose2D PlayerTracker::getVelocity() {
+    if (lost) {
+        return Pose2D(0.0, 0.0, 0.0);
+    }
     const Eigen::VectorXd& x = filter.getStateEstimative();
     return Pose2D(0.0, x(2), x(3));
 }
