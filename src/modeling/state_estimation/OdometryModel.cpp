@@ -31,7 +31,13 @@ void OdometryModel::propagate(Particle* particles, int count, const Pose2D& odom
         const double x = pose.translation.x + sX * c - sY * s + xNoise();
         const double y = pose.translation.y + sX * s + sY * c + yNoise();
         const double psi = MathUtils::normalizeAngle(pose.psi + sPsi + angleNoise());
-        particles[i].setPose(Pose2D(psi, x, y));
+        particles[i].movePose(Pose2D(psi, x, y));
+    }
+    // The new headings' cosines and sines in a pass of their own: the calls
+    // are then independent of each other and overlap, where between the
+    // draws of the noise each would wait for its heading.
+    for (int i = 0; i < count; ++i) {
+        particles[i].updateHeadingCosSin();
     }
 }
 

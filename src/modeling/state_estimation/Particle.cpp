@@ -21,6 +21,10 @@ double Particle::getWeight() const { return weight; }
 
 void Particle::setPose(const Pose2D& newPose) {
     pose = newPose;
+    updateHeadingCosSin();
+}
+
+void Particle::updateHeadingCosSin() {
     cosHeading = std::cos(pose.psi);
     sinHeading = std::sin(pose.psi);
 }

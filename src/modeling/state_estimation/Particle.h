@@ -31,6 +31,11 @@ public:
     void headingCosSin(double& c, double& s) const;
 
 private:
+    friend class OdometryModel;
+    /// The pose alone; the caller computes the heading's cosine and sine before it hands the particle on.
+    void movePose(const korvane_lib::math::Pose2D& newPose) { pose = newPose; }
+    void updateHeadingCosSin();
+
     // The filter passes over every particle each cycle: a particle is kept
     // to what those passes read, 48 bytes.
     korvane_lib::math::Pose2D pose;
