@@ -1,10 +1,15 @@
 #include <exception>
 #include <iostream>
 
+#include "agent/HugePages.h"
 #include "agent/SoccerPlayer.h"
 #include "utils/command_line_parser/AgentCommandLineParser.h"
 
 int main(int argc, char** argv) {
+    // Before anything else runs or allocates: code, read-only data and the
+    // heap on 2 MB pages where the system allows it (silently left as they
+    // are where it does not).
+    agent::HugePages::prepareAgent();
     // Errors that end the program (a bad command line, a broken
     // configuration, an unreachable server) are reported in one line and end
     // it with a failure status.
