@@ -161,14 +161,17 @@ TEST(HugePages, ProgramImageMoveAnswersTheTruthAndTheCodeGoesOn) {
 
 TEST(HugePages, WithoutHugePagesTheImageStaysAndTheCodeGoesOn) {
     const std::string expected = someWork();
-    EXPECT_EQ(inChild([&] {
-                  if (prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0)
-                      return 3;
-                  if (HugePages::moveProgramImage() != 0)
-                      return 1;
-                  return someWork() == expected ? 0 : 2;
-              }),
-              0);
+    constexpr int NOT_AVAILABLE = 77;
+    const int status = inChild([&] {
+        if (prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0)
+            return NOT_AVAILABLE;
+        if (HugePages::moveProgramImage() != 0)
+            return 1;
+        return someWork() == expected ? 0 : 2;
+    });
+    if (status == NOT_AVAILABLE)
+        GTEST_SKIP() << "huge pages cannot be turned off for a process here";
+    EXPECT_EQ(status, 0);
 }
 
 TEST(HugePages, HeapKeepsServingAfterItIsPrepared) {
