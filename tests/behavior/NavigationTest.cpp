@@ -96,7 +96,8 @@ TEST(PotentialFieldNavigationTest, TeammateOnThePathTurnsTheAgentAwayBeforeTheyT
 // Far from its target the agent turns while it walks forward: toward a
 // target roughly ahead the turn rate stays at a share of what the normal walk
 // set turns, farther off at the walk's full rate; the forward speed falls with
-// the cosine of the heading error and nothing is stepped sideways (stepping
+// the square root of the cosine of the heading error, to nothing at a right
+// angle and beyond, and nothing is stepped sideways (stepping
 // toward a target off the heading left little for turning and walking, and
 // the agent turned on the spot or walked a wide arc). Without a configured
 // walk set the field vector is the translation and the helper's limits alone
@@ -133,7 +134,7 @@ TEST(PotentialFieldNavigationTest, TurnsWhileItWalksForward) {
         EXPECT_NEAR(c.expectedTurn, v.psi, 1e-6);
         if (c.walkTurnRate > 0.0) {
             const double budget = (1.0 - std::fabs(c.expectedTurn) / helperTurn) * forwardLimit;
-            EXPECT_NEAR(budget * std::fmax(std::cos(c.bearing), 0.0), v.translation.x, 1e-6);
+            EXPECT_NEAR(budget * std::sqrt(std::fmax(std::cos(c.bearing), 0.0)), v.translation.x, 1e-6);
             EXPECT_EQ(0.0, v.translation.y);
         } else {
             EXPECT_NEAR(c.bearing, std::atan2(v.translation.y, v.translation.x), 1e-6);

@@ -73,19 +73,22 @@ void PotentialFieldNavigation::behave(modeling::Modeling& modeling) {
     double turnRate = navigationHelper.controlAngle(direction, self.psi);
     const double walkTurnRate = control::walking::OmnidirectionalWalkZMPParams::normalParams.maxTurnRate;
     if (walkTurnRate > 0.0) {
-        // The agent turns while it walks forward: its forward speed falls with
-        // the cosine of the heading error and it steps nothing sideways (the
-        // walk's common limit counts a sideways step at its lower limit, and
-        // stepping toward a target off the heading left little for turning
-        // and walking: the agent turned on the spot or in a wide arc). Toward
-        // a direction roughly ahead the turn rate is held to a share of what
-        // the walk turns, which leaves room for most of the forward speed.
+        // The agent turns while it walks forward and steps nothing sideways
+        // (the walk's common limit counts a sideways step at its lower limit,
+        // and stepping toward a target off the heading left little for turning
+        // and walking: the agent turned on the spot or in a wide arc). Its
+        // forward speed falls with the square root of the cosine of the
+        // heading error: the walk executes about half the turn it is asked
+        // for, and with the cosine itself a robot starting 1 rad off its way
+        // crept along for its first two seconds. Toward a direction roughly
+        // ahead the turn rate is held to a share of what the walk turns, which
+        // leaves room for most of the forward speed.
         const double error = korvane_lib::math::MathUtils::normalizeAngle(direction - self.psi);
         const double limit =
             std::fabs(error) < WALKING_TURN_RANGE ? WALKING_TURN_SHARE * walkTurnRate : walkTurnRate;
         turnRate = korvane_lib::math::MathUtils::saturate(turnRate, -limit, limit);
         Pose2D velocity = navigationHelper.saturateWalkVelocity(Pose2D(turnRate, f.length(), 0.0));
-        velocity.translation.x *= std::fmax(std::cos(error), 0.0);
+        velocity.translation.x *= std::sqrt(std::fmax(std::cos(error), 0.0));
         movementRequest = std::make_shared<control::WalkRequest>(velocity);
         return;
     }
