@@ -312,13 +312,14 @@ TEST_F(StateMachine, WithoutRequestsTheWalkStopsAndTheRobotStandsThenWalksAfresh
     for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
         EXPECT_NEAR(value(machine->getJointsOutput(), j), value(stand, j), 1e-9) << j;
 
-    // A new walk: restarted from standing (no smoothing needed), at rest.
+    // A new walk: restarted from standing (no smoothing needed), in its first
+    // step at the start ramp's first speed, not the old walk's 0.3 m/s mid-step.
     cycle(walk(0.3));
     EXPECT_TRUE(in<control::WalkMovementState>());
     follow();
     cycle(walk(0.3));
     EXPECT_FALSE(machine->isSmoothing());
-    EXPECT_EQ(machine->getWalkEngine().getStepVelocity().translation.x, 0.0);
+    EXPECT_LE(machine->getWalkEngine().getStepVelocity().translation.x, 0.2 + 1e-6);
     EXPECT_LT(machine->getWalkEngine().getPhaseTime(), 0.05);
 }
 

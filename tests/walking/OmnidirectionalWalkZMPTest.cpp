@@ -132,6 +132,61 @@ TEST_F(Walk, ZeroVelocityStepsOnTheSpot) {
     EXPECT_EQ(firstOutside, "");
 }
 
+// From the standing start, the first update that advances time begins the
+// first moving step (the left foot's) at once when there is a velocity to
+// walk, from the feet's standing places. With nothing to walk, a stop
+// requested or no time passing, the standing start's step on the spot (the
+// right foot's) comes first; a velocity that arrives during that step does not
+// cut it short, and an update without time (the blend into the start pose)
+// leaves the decision to the next update.
+TEST_F(Walk, FirstMovingStepBeginsAtOnceFromTheStandingStart) {
+    const Pose2D forward(0.0, 0.3, 0.0);
+    struct Case {
+        const char* name;
+        Pose2D first;
+        bool stop;
+        double firstDt;
+        bool leftAfterFirst;
+        Pose2D second;
+        bool leftAfterSecond;
+    };
+    const std::vector<Case> cases = {
+        {"forward", forward, false, CYCLE, true, forward, true},
+        {"turning only", Pose2D(0.5, 0.0, 0.0), false, CYCLE, true, forward, true},
+        {"sideways only", Pose2D(0.0, 0.0, -0.1), false, CYCLE, true, forward, true},
+        {"nothing to walk, then forward", Pose2D(), false, CYCLE, false, forward, false},
+        {"not a number", Pose2D(0.0, std::nan(""), 0.0), false, CYCLE, false, forward, false},
+        {"stop requested", forward, true, CYCLE, false, forward, false},
+        {"no time, then forward", forward, false, 0.0, false, forward, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        walk.setDesiredVelocity(c.first);
+        walk.restart();
+        if (c.stop)
+            walk.requestStop();
+        cycle(c.firstDt);
+        EXPECT_EQ(c.leftAfterFirst, walk.isLeftSwing());
+        EXPECT_NEAR(c.firstDt, walk.getPhaseTime(), 1e-12);
+        if (c.leftAfterFirst) {
+            // The right foot supports and the left one starts where it stood.
+            EXPECT_NEAR(walk.getTorsoStart().translation.y, params.ySeparation, 1e-12);
+            EXPECT_NEAR(walk.getSwingStart().translation.x, 0.0, 1e-12);
+            EXPECT_NEAR(walk.getSwingStart().translation.y, 2.0 * params.ySeparation, 1e-12);
+            EXPECT_LE(walk.getStepVelocity().translation.x, 0.2 + 1e-6);
+        } else {
+            // The left foot supports and the right one steps on the spot.
+            EXPECT_NEAR(walk.getTorsoStart().translation.y, -params.ySeparation, 1e-12);
+            EXPECT_NEAR(walk.getSwingEnd().translation.y, -2.0 * params.ySeparation, 1e-12);
+            EXPECT_EQ(0.0, walk.getStepVelocity().translation.x);
+        }
+        walk.setDesiredVelocity(c.second);
+        cycle(CYCLE);
+        EXPECT_EQ(c.leftAfterSecond, walk.isLeftSwing());
+    }
+    EXPECT_EQ(firstOutside, "");
+}
+
 TEST_F(Walk, UpdateWithoutTimeComputesThePoseAndNoOdometry) {
     walk.setDesiredVelocity(Pose2D(0.0, 0.3, 0.0));
     walk.restart();

@@ -32,7 +32,7 @@ OmnidirectionalWalkZMP::OmnidirectionalWalkZMP(const OmnidirectionalWalkZMPParam
     : leftSwing(false), torso(), gravity(GRAVITY), stopState(0), params(params),
       inverseKinematics(inverseKinematics), robot(robot), tZmp(0.0), swingStart(),
       swingEnd(), torsoStart(), torsoEnd(), phaseTime(0.0), desiredVelocity(), stepVelocity(), previousTorso(),
-      odometry(), swingFoot() {
+      odometry(), swingFoot(), standingStart(true) {
     setWalkParams(params);
     restart();
     torso = Pose2D();
@@ -65,6 +65,7 @@ void OmnidirectionalWalkZMP::restart() {
     stepVelocity = Pose2D();
     previousTorso = torsoStart;
     odometry = Pose2D();
+    standingStart = true;
 }
 
 void OmnidirectionalWalkZMP::requestStop() {
@@ -120,9 +121,23 @@ void OmnidirectionalWalkZMP::update(double dt, representations::NaoJoints& joint
     // A clock that stands still or jumps back advances nothing.
     if (!(dt > 0.0))
         dt = 0.0;
+    // From the standing start a walk with somewhere to go begins its first
+    // moving step at once. The standing start's own step lifts the right foot
+    // on the spot with the torso between the feet; on the simulator that period
+    // of standing made the walk slower to start and left it more often in a
+    // slower, stumbling gait.
+    bool skipStandingStep = false;
+    if (standingStart && dt > 0.0) {
+        standingStart = false;
+        const Pose2D target = params.limitVelocity(desiredVelocity);
+        skipStandingStep = stopState == 0 && phaseTime == 0.0 && params.period > 0.0 &&
+                           (target.translation.x != 0.0 || target.translation.y != 0.0 || target.psi != 0.0);
+    }
     phaseTime += dt;
     if (stopState == 4)
         phaseTime = 0.0;
+    if (skipStandingStep)
+        phaseTime += params.period;
 
     if (phaseTime >= params.period) {
         phaseTime -= params.period;

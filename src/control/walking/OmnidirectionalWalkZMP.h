@@ -45,7 +45,8 @@ public:
 
     // Standing start: left foot supporting, the torso ySeparation to its right and
     // the right foot 2 ySeparation to its right; zero odometry. The desired
-    // velocity is kept.
+    // velocity is kept. The first step on the spot is skipped when the first
+    // update that advances time finds a velocity to walk (see update).
     void restart();
 
     // Finishes the current step, takes two steps of zero velocity and stops.
@@ -55,7 +56,10 @@ public:
 
     // Advances the walk by dt seconds (negative values count as 0) and writes the
     // twelve leg joints, both shoulder pitches, both shoulder yaws and both arm
-    // rolls; the arm yaws and the neck keep what joints held.
+    // rolls; the arm yaws and the neck keep what joints held. The first update
+    // after restart that advances time begins the first moving step at once when
+    // the desired velocity, within the set's limits, is not zero and no stop is
+    // requested; otherwise the standing start's step on the spot comes first.
     void update(double dt, representations::NaoJoints& joints);
 
     korvane_lib::math::Pose2D getOdometry() const;
@@ -128,6 +132,8 @@ private:
     korvane_lib::math::Pose2D previousTorso;
     korvane_lib::math::Pose2D odometry;
     korvane_lib::math::Pose2D swingFoot;
+    // True from restart until the first update that advances time.
+    bool standingStart;
 };
 
 template <typename Content, typename Key>
