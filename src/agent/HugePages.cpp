@@ -40,6 +40,9 @@ std::uintptr_t pageSize() {
 struct Mapping {
     std::uintptr_t begin;
     std::uintptr_t end;
+    unsigned int deviceMajor;
+    unsigned int deviceMinor;
+    unsigned long inode;
 };
 
 // The process's mappings, in address order.
@@ -52,8 +55,11 @@ std::vector<Mapping> currentMappings() {
     while (std::fgets(line, sizeof line, maps) != nullptr) {
         unsigned long begin = 0;
         unsigned long end = 0;
-        if (std::sscanf(line, "%lx-%lx", &begin, &end) == 2)
-            mappings.push_back({begin, end});
+        unsigned int deviceMajor = 0;
+        unsigned int deviceMinor = 0;
+        unsigned long inode = 0;
+        if (std::sscanf(line, "%lx-%lx %*s %*s %x:%x %lu", &begin, &end, &deviceMajor, &deviceMinor, &inode) >= 2)
+            mappings.push_back({begin, end, deviceMajor, deviceMinor, inode});
         // A line longer than the buffer: skip its rest.
         while (std::strchr(line, '\n') == nullptr && std::fgets(line, sizeof line, maps) != nullptr) {
         }
@@ -71,25 +77,12 @@ struct Segment {
 
 // Whether the mapping at address is of the file with this device and inode.
 bool mapsFile(std::uintptr_t address, const struct stat& file) {
-    bool same = false;
-    std::FILE* maps = std::fopen("/proc/self/maps", "r");
-    if (maps == nullptr)
-        return same;
-    char line[512];
-    while (std::fgets(line, sizeof line, maps) != nullptr) {
-        unsigned long begin = 0;
-        unsigned long end = 0;
-        unsigned int deviceMajor = 0;
-        unsigned int deviceMinor = 0;
-        unsigned long inode = 0;
-        if (std::sscanf(line, "%lx-%lx %*s %*s %x:%x %lu", &begin, &end, &deviceMajor, &deviceMinor, &inode) == 5 &&
-            begin <= address && address < end)
-            same = inode == file.st_ino && deviceMajor == major(file.st_dev) && deviceMinor == minor(file.st_dev);
-        while (std::strchr(line, '\n') == nullptr && std::fgets(line, sizeof line, maps) != nullptr) {
-        }
+    for (const Mapping& mapping : currentMappings()) {
+        if (mapping.begin <= address && address < mapping.end)
+            return mapping.inode == file.st_ino && mapping.deviceMajor == major(file.st_dev) &&
+                   mapping.deviceMinor == minor(file.st_dev);
     }
-    std::fclose(maps);
-    return same;
+    return false;
 }
 
 // The loadable segments of the program itself that are never written.
