@@ -99,15 +99,21 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         {"on the line, heading within 0.4 degrees",
          Pose2D(p.psi + rad(0.4), p.translation.x * 2.5, p.translation.y * 2.5), KickBehavior::FINE_APPROACH},
     };
-    // Stepping in from the fine approach: the kick starts only with the ball at the striking foot.
+    // Stepping in from the fine approach: the kick starts only with the ball at the striking foot,
+    // within 0.5 cm forward and 1 cm sideways of the strike point.
     const std::vector<Case> stepIn = {
         {"at the kick pose", p, KickBehavior::KICK},
-        {"ball 1.5 cm nearer than the strike point", seeingBall(-0.015, 0.0, 0.0), KickBehavior::KICK},
-        {"ball 1 cm right of the strike point, heading off by 8 degrees", seeingBall(0.0, -0.01, rad(8.0)),
+        {"ball 0.4 cm nearer than the strike point", seeingBall(-0.004, 0.0, 0.0), KickBehavior::KICK},
+        {"ball 0.8 cm nearer than the strike point", seeingBall(-0.008, 0.0, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 1.5 cm nearer than the strike point", seeingBall(-0.015, 0.0, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 0.8 cm right of the strike point, heading off by 8 degrees", seeingBall(0.0, -0.008, rad(8.0)),
          KickBehavior::KICK},
+        {"ball 1.3 cm left of the strike point", seeingBall(0.0, 0.013, 0.0), KickBehavior::FINE_APPROACH},
         {"ball 5 cm right of the strike point", seeingBall(0.0, -0.05, 0.0), KickBehavior::FINE_APPROACH},
         {"ball 3 cm left of the strike point", seeingBall(0.0, 0.03, 0.0), KickBehavior::FINE_APPROACH},
-        {"ball 2.5 cm beyond the strike point", seeingBall(0.025, 0.0, 0.0), KickBehavior::KICK},
+        {"ball 0.4 cm beyond the strike point", seeingBall(0.004, 0.0, 0.0), KickBehavior::KICK},
+        {"ball 0.8 cm beyond the strike point", seeingBall(0.008, 0.0, 0.0), KickBehavior::FINE_APPROACH},
+        {"ball 2.5 cm beyond the strike point", seeingBall(0.025, 0.0, 0.0), KickBehavior::FINE_APPROACH},
         {"ball 4 cm beyond the strike point", seeingBall(0.04, 0.0, 0.0), KickBehavior::FINE_APPROACH},
         {"ball 4 cm nearer than the strike point", seeingBall(-0.04, 0.0, 0.0), KickBehavior::FINE_APPROACH},
         {"ball at the strike point, heading off by 12 degrees", seeingBall(0.0, 0.0, rad(12.0)),
@@ -191,14 +197,116 @@ TEST(KickBehaviorTest, ApproachReachesTheKickPoseAndKicks) {
         const Vector2<double> toBall = c.ball - s.translation;
         const double forward = toBall.x * std::cos(s.psi) + toBall.y * std::sin(s.psi);
         const double left = toBall.y * std::cos(s.psi) - toBall.x * std::sin(s.psi);
-        EXPECT_NEAR(strikePoint().x, forward, 0.031) << c.ball.x << " " << c.ball.y;
-        EXPECT_NEAR(strikePoint().y, left, 0.016) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(strikePoint().x, forward, 0.0051) << c.ball.x << " " << c.ball.y;
+        EXPECT_NEAR(strikePoint().y, left, 0.0101) << c.ball.x << " " << c.ball.y;
         EXPECT_LT(std::fabs(MathUtils::normalizeAngle(s.psi - goal.psi)), 0.151) << c.ball.x << " " << c.ball.y;
         // Behind the ball as seen from the target.
         const Vector2<double> toTarget = (c.target - c.ball).normalized();
         const Vector2<double> toSelf = s.translation - c.ball;
         EXPECT_LT(toTarget.x * toSelf.x + toTarget.y * toSelf.y, 0.0);
     }
+}
+
+// Where the agent must stand, facing along the kick heading psi, to see a ball at b off the strike point
+// by (ahead, left).
+Pose2D standingOff(const Vector2<double>& b, double psi, double ahead, double left) {
+    const double x = strikePoint().x + ahead;
+    const double y = strikePoint().y + left;
+    return Pose2D(psi, b.x - (x * std::cos(psi) - y * std::sin(psi)), b.y - (x * std::sin(psi) + y * std::cos(psi)));
+}
+
+// The kick behaviour in its fine approach (come from behind on the kick line), the agent then put at pose.
+void fineApproachFrom(TestWorld& w, KickBehavior& kick, const Vector2<double>& ball, const Vector2<double>& target,
+                      const Pose2D& pose) {
+    const Pose2D p = kickPose(ball, target);
+    w.setSelf(p.psi, ball.x + 2.5 * (p.translation.x - ball.x), ball.y + 2.5 * (p.translation.y - ball.y));
+    kick.behave(w.modeling);
+    ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState());
+    w.setSelf(pose.psi, pose.translation.x, pose.translation.y);
+}
+
+TEST(KickBehaviorTest, FinalApproachStepsOnAWalkThatIgnoresSmallRequests) {
+    // On the simulator the walk steps on the spot on small requests; the final
+    // approach must still bring the ball into the window (proportional requests
+    // alone stall a few centimetres short) and kick before its patience runs out.
+    struct Case {
+        const char* name;
+        double ahead;
+        double left;
+    };
+    const std::vector<Case> cases = {
+        {"ball 4 cm beyond", 0.04, 0.0},
+        {"ball 3 cm nearer", -0.03, 0.0},
+        {"ball 3 cm right", 0.0, -0.03},
+        {"ball 2 cm beyond and 2 cm left", 0.02, 0.02},
+    };
+    const Vector2<double> ball(0.0, 0.0);
+    const Vector2<double> target(10.0, 0.0);
+    for (const Case& c : cases) {
+        TestWorld w(9);
+        w.cycle(1.0);
+        w.setBall(ball.x, ball.y);
+        KickBehavior kick(&factory());
+        kick.setTarget(target);
+        fineApproachFrom(w, kick, ball, target, standingOff(ball, kickPose(ball, target).psi, c.ahead, c.left));
+        int cycle = 0;
+        for (; cycle < KickBehavior::FINAL_APPROACH_PATIENCE; ++cycle) {
+            kick.behave(w.modeling);
+            if (kick.getState() == KickBehavior::KICK) {
+                break;
+            }
+            ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState()) << c.name;
+            const auto* request = asWalk(kick.getMovementRequest());
+            ASSERT_TRUE(request) << c.name;
+            // Translation under 0.08 m/s in both directions moves nothing.
+            const Pose2D v = request->getVelocity();
+            const bool moves = std::fabs(v.translation.x) >= 0.08 || std::fabs(v.translation.y) >= 0.08;
+            w.walk(std::make_shared<control::WalkRequest>(
+                Pose2D(v.psi, moves ? v.translation.x : 0.0, moves ? v.translation.y : 0.0)));
+        }
+        EXPECT_EQ(KickBehavior::KICK, kick.getState()) << c.name;
+        EXPECT_LT(cycle, KickBehavior::FINAL_APPROACH_PATIENCE) << c.name;
+    }
+}
+
+TEST(KickBehaviorTest, KickStartsAnywayWhenTheWindowIsNotReachedAndStaysAskedFor) {
+    const Vector2<double> ball(0.0, 0.0);
+    const Vector2<double> target(10.0, 0.0);
+    const double psi = kickPose(ball, target).psi;
+    TestWorld w(9);
+    w.cycle(1.0);
+    w.setBall(ball.x, ball.y);
+    KickBehavior kick(&factory());
+    kick.setTarget(target);
+    // An agent that does not move, 2 cm short of the window: it waits for the
+    // window as long as its patience lasts, then kicks within the wide tolerance.
+    fineApproachFrom(w, kick, ball, target, standingOff(ball, psi, 0.02, 0.012));
+    for (int cycle = 0; cycle < KickBehavior::FINAL_APPROACH_PATIENCE; ++cycle) {
+        kick.behave(w.modeling);
+        ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState()) << cycle;
+        ASSERT_TRUE(asWalk(kick.getMovementRequest())) << cycle;
+    }
+    kick.behave(w.modeling);
+    EXPECT_EQ(KickBehavior::KICK, kick.getState());
+    EXPECT_TRUE(asKeyframe(kick.getMovementRequest()));
+
+    // Once asked for, the kick stays asked for while the ball stays within the
+    // wide tolerance, since the walk has begun to stop (off the kick line, too).
+    KickBehavior again(&factory());
+    again.setTarget(target);
+    fineApproachFrom(w, again, ball, target, standingOff(ball, psi, 0.0, 0.0));
+    again.behave(w.modeling);
+    ASSERT_EQ(KickBehavior::KICK, again.getState());
+    const Pose2D drifted = standingOff(ball, psi, 0.02, -0.012);
+    w.setSelf(drifted.psi, drifted.translation.x, drifted.translation.y);
+    again.behave(w.modeling);
+    EXPECT_EQ(KickBehavior::KICK, again.getState());
+    EXPECT_TRUE(asKeyframe(again.getMovementRequest()));
+    const Pose2D gone = standingOff(ball, psi, 0.05, 0.0);
+    w.setSelf(gone.psi, gone.translation.x, gone.translation.y);
+    again.behave(w.modeling);
+    EXPECT_EQ(KickBehavior::FINE_APPROACH, again.getState());
+    EXPECT_TRUE(asWalk(again.getMovementRequest()));
 }
 
 TEST(CircleBallTest, ForwardSidewaysAndTurning) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/WalkRequest.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/NavigateToBall.h"
@@ -44,7 +45,8 @@ KickBehavior::KickBehavior() : KickBehavior(nullptr) {}
 
 KickBehavior::KickBehavior(BehaviorFactory* factory)
     : Behavior(factory), kickManager(), kickParameters(), target(0.0, 0.0), state(WRONG_SIDE), kickHeading(0.0),
-      kickPosition(0.0, 0.0), circlingDirection(0.0), kick() {}
+      kickPosition(0.0, 0.0), circlingDirection(0.0), strikeError(0.0, 0.0), headingError(0.0),
+      finalApproachCycles(0), approachIntegral(0.0, 0.0), kick() {}
 
 KickBehavior::~KickBehavior() = default;
 
@@ -95,15 +97,21 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
     const double error = (kickPosition - s).length();
     if (error > LONG_DISTANCE_OFFSET) {
         state = FAR;
+        finalApproachCycles = 0;
+        approachIntegral = Vector2<double>(0.0, 0.0);
         return;
     }
-    if (state != FINE_APPROACH) {
+    // Circling starts only from outside the approach: the fine approach and a
+    // kick asked for keep to the kick pose.
+    if (state != FINE_APPROACH && state != KICK) {
         const Vector2<double> toSelf = (s - b).normalized();
         const Vector2<double> toKickPosition = (kickPosition - b).normalized();
         // Clamped: rounding may push the dot product of unit vectors past 1.
         const double dot = MathUtils::saturate(toSelf.x * toKickPosition.x + toSelf.y * toKickPosition.y, -1.0, 1.0);
         if (std::acos(dot) > SIDE_TOLERANCE) {
             state = WRONG_SIDE;
+            finalApproachCycles = 0;
+            approachIntegral = Vector2<double>(0.0, 0.0);
             return;
         }
     }
@@ -116,10 +124,62 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
     const double co = std::cos(orientation);
     const double so = std::sin(orientation);
     const Vector2<double> strike(-(rel.x * co + rel.y * so), -(rel.y * co - rel.x * so));
-    const bool ballAtFoot = std::fabs(ballSeen.x - strike.x) <= STRIKE_TOLERANCE_FORWARD &&
-                            std::fabs(ballSeen.y - strike.y) <= STRIKE_TOLERANCE_SIDEWAYS;
-    const bool headingFine = std::fabs(MathUtils::normalizeAngle(kickHeading - self.psi)) <= KICK_HEADING_TOLERANCE;
+    strikeError = ballSeen - strike;
+    headingError = MathUtils::normalizeAngle(kickHeading - self.psi);
+    if (error <= FINAL_APPROACH_DISTANCE) {
+        ++finalApproachCycles;
+    }
+    const bool patient = finalApproachCycles <= FINAL_APPROACH_PATIENCE && state != KICK;
+    const double forwardTolerance = patient ? STRIKE_TOLERANCE_FORWARD : WIDE_TOLERANCE_FORWARD;
+    const double sidewaysTolerance = patient ? STRIKE_TOLERANCE_SIDEWAYS : WIDE_TOLERANCE_SIDEWAYS;
+    const bool ballAtFoot =
+        std::fabs(strikeError.x) <= forwardTolerance && std::fabs(strikeError.y) <= sidewaysTolerance;
+    const bool headingFine = std::fabs(headingError) <= KICK_HEADING_TOLERANCE;
     state = ballAtFoot && headingFine ? KICK : FINE_APPROACH;
+    if (state == KICK) {
+        finalApproachCycles = 0;
+        approachIntegral = Vector2<double>(0.0, 0.0);
+    }
+}
+
+namespace {
+
+constexpr double CYCLE_TIME = 0.02;
+
+// Proportional to what is left to go plus its sum, but at least the smallest
+// speed asked for (none once within the dead band, where the sum is kept),
+// at most the cap. Where the smallest speed holds, the sum starts from it, so
+// the request grows from there; it starts again when the error changes sign.
+double finalComponent(double error, double deadBand, double minimum, double& integral) {
+    if (std::fabs(error) <= deadBand) {
+        return 0.0;
+    }
+    if (error * integral < 0.0) {
+        integral = 0.0;
+    }
+    const double proportional = KickBehavior::FINAL_APPROACH_GAIN * error;
+    if (std::fabs(proportional + integral) < minimum) {
+        integral = std::copysign(minimum, error) - proportional;
+    }
+    if (std::fabs(error) < KickBehavior::FINAL_INTEGRAL_ZONE) {
+        integral += KickBehavior::FINAL_APPROACH_INTEGRAL_GAIN * error * CYCLE_TIME;
+    }
+    integral = MathUtils::saturate(integral, -KickBehavior::FINAL_MAX_INTEGRAL, KickBehavior::FINAL_MAX_INTEGRAL);
+    const double v = proportional + integral;
+    return std::copysign(MathUtils::saturate(std::fabs(v), minimum, KickBehavior::FINAL_MAX_SPEED), error);
+}
+
+} // namespace
+
+Pose2D KickBehavior::finalApproachVelocity() {
+    // The ball is to move by minus its error in the agent's frame, so the
+    // agent steps by the error itself. Inside half the window it stands: the
+    // last steps of the walk still carry it a little.
+    const double vx = finalComponent(strikeError.x, 0.5 * STRIKE_TOLERANCE_FORWARD, FINAL_MIN_FORWARD,
+                                     approachIntegral.x);
+    const double vy = finalComponent(strikeError.y, 0.5 * STRIKE_TOLERANCE_SIDEWAYS, FINAL_MIN_SIDEWAYS,
+                                     approachIntegral.y);
+    return Pose2D(MathUtils::saturate(FINAL_TURN_GAIN * headingError, -FINAL_MAX_TURN, FINAL_MAX_TURN), vx, vy);
 }
 
 void KickBehavior::doKick(modeling::Modeling& modeling) {
@@ -150,6 +210,11 @@ void KickBehavior::behave(modeling::Modeling& modeling) {
         break;
     }
     case FINE_APPROACH: {
+        if ((kickPosition - modeling.getWorldModel().getSelf().getPosition().translation).length() <=
+            FINAL_APPROACH_DISTANCE) {
+            movementRequest = std::make_shared<control::WalkRequest>(finalApproachVelocity());
+            break;
+        }
         NavigateToPosition* navigateToPosition = factory->getNavigatePosition();
         const Vector2<double> lead(APPROACH_LEAD * std::cos(kickHeading), APPROACH_LEAD * std::sin(kickHeading));
         navigateToPosition->setTarget(Pose2D(kickHeading, kickPosition + lead));
