@@ -46,7 +46,7 @@ KickBehavior::KickBehavior() : KickBehavior(nullptr) {}
 KickBehavior::KickBehavior(BehaviorFactory* factory)
     : Behavior(factory), kickManager(), kickParameters(), target(0.0, 0.0), state(WRONG_SIDE), kickHeading(0.0),
       kickPosition(0.0, 0.0), circlingDirection(0.0), strikeError(0.0, 0.0), headingError(0.0),
-      finalApproachCycles(0), approachIntegral(0.0, 0.0), kick() {}
+      inFinalApproach(false), finalApproachCycles(0), approachIntegral(0.0, 0.0), kick() {}
 
 KickBehavior::~KickBehavior() = default;
 
@@ -97,8 +97,7 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
     const double error = (kickPosition - s).length();
     if (error > LONG_DISTANCE_OFFSET) {
         state = FAR;
-        finalApproachCycles = 0;
-        approachIntegral = Vector2<double>(0.0, 0.0);
+        restartFinalApproach();
         return;
     }
     // Circling starts only from outside the approach: the fine approach and a
@@ -110,8 +109,7 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
         const double dot = MathUtils::saturate(toSelf.x * toKickPosition.x + toSelf.y * toKickPosition.y, -1.0, 1.0);
         if (std::acos(dot) > SIDE_TOLERANCE) {
             state = WRONG_SIDE;
-            finalApproachCycles = 0;
-            approachIntegral = Vector2<double>(0.0, 0.0);
+            restartFinalApproach();
             return;
         }
     }
@@ -126,7 +124,8 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
     const Vector2<double> strike(-(rel.x * co + rel.y * so), -(rel.y * co - rel.x * so));
     strikeError = ballSeen - strike;
     headingError = MathUtils::normalizeAngle(kickHeading - self.psi);
-    if (error <= FINAL_APPROACH_DISTANCE) {
+    inFinalApproach = error <= FINAL_APPROACH_DISTANCE;
+    if (inFinalApproach) {
         ++finalApproachCycles;
     }
     const bool patient = finalApproachCycles <= FINAL_APPROACH_PATIENCE && state != KICK;
@@ -137,9 +136,13 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
     const bool headingFine = std::fabs(headingError) <= KICK_HEADING_TOLERANCE;
     state = ballAtFoot && headingFine ? KICK : FINE_APPROACH;
     if (state == KICK) {
-        finalApproachCycles = 0;
-        approachIntegral = Vector2<double>(0.0, 0.0);
+        restartFinalApproach();
     }
+}
+
+void KickBehavior::restartFinalApproach() {
+    finalApproachCycles = 0;
+    approachIntegral = Vector2<double>(0.0, 0.0);
 }
 
 namespace {
@@ -210,8 +213,7 @@ void KickBehavior::behave(modeling::Modeling& modeling) {
         break;
     }
     case FINE_APPROACH: {
-        if ((kickPosition - modeling.getWorldModel().getSelf().getPosition().translation).length() <=
-            FINAL_APPROACH_DISTANCE) {
+        if (inFinalApproach) {
             movementRequest = std::make_shared<control::WalkRequest>(finalApproachVelocity());
             break;
         }

@@ -102,6 +102,8 @@ public:
 private:
     /** The walk velocity of the final approach, from the last state decision's errors. */
     korvane_lib::math::Pose2D finalApproachVelocity();
+    /** Drops the final approach's patience count and sums. */
+    void restartFinalApproach();
 
     kick_behavior::KickManager kickManager;
     kick_behavior::KickParameters kickParameters;
@@ -114,6 +116,9 @@ private:
     // the kick heading's error (rad), as the last state decision found them.
     korvane_lib::math::Vector2<double> strikeError;
     double headingError;
+    // Whether the last state decision found the agent within
+    // FINAL_APPROACH_DISTANCE of the kick pose.
+    bool inFinalApproach;
     int finalApproachCycles;
     // The final approach's sums of what is left to go, forward and sideways.
     korvane_lib::math::Vector2<double> approachIntegral;
