@@ -22,6 +22,7 @@
 #include "perception/Perception.h"
 #include "representations/RepresentationsLoader.h"
 #include "utils/configure_tree/ParameterTreeCreator.h"
+#include "utils/roboviz/Roboviz.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNu
     control::ControlImpl control(robotType);
     control.setParameter(root->getChild("control"));
     modeling::Modeling modeling(agentNumber, "Korvane");
+    utils::roboviz::Roboviz::setAgent("Korvane", agentNumber);
     decision_making::DecisionMakingImpl::readFiles();
     action.create(robotType);
     communication.sendMessage(action.getServerMessage());
@@ -111,6 +113,7 @@ void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNu
         perception.perceive(communication);
         modeling.model(perception, control);
         decisionMaking.decide(modeling);
+        utils::roboviz::Roboviz::endCycle();
         control.control(perception, modeling, decisionMaking);
         action.act(decisionMaking, control);
         communication.sendMessage(action.getServerMessage());
@@ -132,6 +135,7 @@ void wholeCycle(benchmark::State& state, const std::string& fixture, int agentNu
         perception.perceive(communication);
         modeling.model(perception, control);
         decisionMaking.decide(modeling);
+        utils::roboviz::Roboviz::endCycle();
         control.control(perception, modeling, decisionMaking);
         action.act(decisionMaking, control);
         communication.sendMessage(action.getServerMessage());

@@ -30,6 +30,7 @@
 #include "representations/HearData.h"
 #include "representations/RepresentationsLoader.h"
 #include "utils/configure_tree/ParameterTreeCreator.h"
+#include "utils/roboviz/Roboviz.h"
 
 namespace test_support {
 
@@ -76,6 +77,7 @@ public:
         control = std::make_unique<control::ControlImpl>(robotType);
         control->setParameter(root->getChild("control"));
         modeling = std::make_unique<modeling::Modeling>(agentNumber, teamName);
+        utils::roboviz::Roboviz::setAgent(teamName, agentNumber);
         action.create(robotType);
         communication->sendMessage(action.getServerMessage());
         communication->receiveMessage();
@@ -91,6 +93,7 @@ public:
         perception.perceive(*communication);
         modeling->model(perception, *control);
         decisionMaking.decide(*modeling);
+        utils::roboviz::Roboviz::endCycle();
         control->control(perception, *modeling, decisionMaking);
         action.act(decisionMaking, *control);
         communication->sendMessage(action.getServerMessage());

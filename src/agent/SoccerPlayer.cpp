@@ -11,6 +11,7 @@
 #include "representations/KorvaneConstants.h"
 #include "representations/RepresentationsLoader.h"
 #include "utils/configure_tree/ParameterTreeCreator.h"
+#include "utils/roboviz/Roboviz.h"
 
 namespace agent {
 
@@ -75,6 +76,8 @@ void SoccerPlayer::startUp(const std::string& serverIP, int serverPort, const st
     control = newControl;
 
     modeling = new modeling::Modeling(agentNumber, teamName);
+    // The debug drawings of this agent go into sets of its own.
+    utils::roboviz::Roboviz::setAgent(teamName, agentNumber);
 
     // Every file the game needs is read before the connection: once the
     // server sends, each cycle has 20 ms, and a file read in one of them
@@ -108,6 +111,8 @@ void SoccerPlayer::play() {
         perception.perceive(*communication);
         modeling->model(perception, *control);
         decisionMaking.decide(*modeling);
+        // Decision making has drawn all it draws in this cycle.
+        utils::roboviz::Roboviz::endCycle();
         control->control(perception, *modeling, decisionMaking);
         action.act(decisionMaking, *control);
         communication->sendMessage(action.getServerMessage());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RobovizViewerModel.h"
 #include "utils/roboviz/Roboviz.h"
 #include "utils/roboviz/RobovizCommunication.h"
 #include "utils/roboviz/RobovizDraw.h"
@@ -64,6 +66,14 @@ protected:
             GTEST_SKIP() << "UDP port 32769 on 127.0.0.1 is taken";
         timeval timeout{2, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+        // Set names as they are given, and no swap left over from drawings
+        // made before.
+        Roboviz::setAgent("", 0);
+        Roboviz::endCycle();
+        Roboviz::endCycle();
+        unsigned char buffer[2048];
+        while (recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT) >= 0) {
+        }
     }
 
     void TearDown() override {
@@ -108,7 +118,7 @@ TEST_F(RobovizViewer, ReceivesEachDrawingAsOneDatagramByteForByte) {
 
     const Bytes polygon = receive();
     EXPECT_EQ(polygon.size(), 62u);
-    EXPECT_EQ(polygon, concat({{1, 4, 3, 255, 50, 231, 127},
+    EXPECT_EQ(polygon, concat({{1, 4, 3, 255, 255, 0, 127},
                                numbers({"0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000", "0.0000",
                                         "1.0000", "0.5000"}),
                                {0}}));
@@ -140,18 +150,25 @@ TEST(RobovizDraw, NumbersTakeTheFirstSixCharactersWithoutOverrunningAnyBuffer) {
     }
 }
 
-TEST(RobovizDraw, ColourComponentsWrapToTheirLowEightBits) {
+// A component beyond its range is as full or as empty as a byte holds: wrapped,
+// 255 (a component given on the byte scale) would come out as 1, near black.
+TEST(RobovizDraw, ColourComponentsClampToTheirRange) {
     struct Case {
         float component;
         unsigned char byte;
     };
+    const float inf = std::numeric_limits<float>::infinity();
     const std::vector<Case> cases = {
-        {1.0f, 255}, {0.5f, 127}, {0.0f, 0}, {1.2f, 50}, {-0.1f, 231}, {200.0f, 56},
-        {1e20f, static_cast<unsigned char>(std::fmod(1e20f * 255.0f, 256.0))},
+        {1.0f, 255},   {0.5f, 127},      {0.0f, 0},   {1.2f, 255}, {-0.1f, 0},   {200.0f, 255}, {255.0f, 255},
+        {1e20f, 255},  {inf, 255},       {-inf, 0},   {-1e20f, 0}, {1e-30f, 0},  {0.999f, 254},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RobovizDraw::colorByte(c.component), c.byte) << c.component;
+    // Every byte value given as a share of 1, as the behaviours give theirs,
+    // comes out as itself.
+    for (int value = 0; value < 256; ++value)
+        EXPECT_EQ(RobovizDraw::colorByte(static_cast<float>(value) / 255.0f), value);
 }
 
 TEST(RobovizDraw, AgentAnnotationsCarryTheSideDependentIdAndPolygonCountFitsOneByte) {
@@ -267,3 +284,158 @@ TEST(RobovizCommunication, WithoutAnAddressNothingIsSentAndNoForeignDescriptorIs
 }
 
 } // namespace
+
+namespace agent_drawing {
+
+using test_support::RobovizViewerModel;
+
+const std::string TEAM = "Viewertest";
+
+// A viewer that sees the drawings of agents of the team TEAM, cycle by cycle.
+class RobovizAgentDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!viewer.listen())
+            GTEST_SKIP() << "UDP port 32769 on 127.0.0.1 is taken";
+        // No swap left over from drawings made before.
+        Roboviz::endCycle();
+        Roboviz::endCycle();
+        viewer.receiveWaiting();
+    }
+
+    void TearDown() override { Roboviz::setAgent("", 0); }
+
+    // What has arrived from the team since, handed to the viewer.
+    std::vector<Bytes> arrived() {
+        return viewer.apply(RobovizViewerModel::naming(viewer.receiveWaiting(), TEAM + "."));
+    }
+
+    std::vector<Bytes> endCycle() {
+        Roboviz::endCycle();
+        return arrived();
+    }
+
+    RobovizViewerModel viewer;
+};
+
+void drawUpright(float x, const std::string& set) {
+    Roboviz roboviz;
+    roboviz.drawLine(x, 0, 0, x, 0, 0.5f, 1, 1, 1, 1, &set);
+}
+
+// Each cycle's shapes, then one swap of the agent's own sets: the viewer shows
+// what the cycle drew, nothing hidden piles up, and another agent's sets stay
+// as that agent last showed them (agent 1's swap is no prefix of agent 10's).
+TEST_F(RobovizAgentDrawing, EachCycleShowsWhatItDrewAndNoOtherAgentsSets) {
+    const std::string animated = "animated";
+    const std::string line = "animated.line";
+
+    Roboviz::setAgent(TEAM, 10);
+    drawUpright(10, animated);
+    endCycle();
+    ASSERT_EQ(viewer.shown(TEAM + ".10.animated").size(), 1u);
+
+    Roboviz::setAgent(TEAM, 1);
+    struct Cycle {
+        std::vector<std::pair<float, const std::string*>> lines;
+        std::vector<float> shownAnimated;
+        std::vector<float> shownLine;
+    };
+    const std::vector<Cycle> cycles = {
+        {{{1, &animated}, {2, &line}, {3, &animated}}, {1, 3}, {2}},
+        {{{4, &animated}}, {4}, {}},
+        {{}, {}, {}},
+    };
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        for (const auto& drawn : cycles[i].lines)
+            drawUpright(drawn.first, *drawn.second);
+        const std::vector<Bytes> datagrams = endCycle();
+        ASSERT_EQ(datagrams.size(), cycles[i].lines.size() + 1) << "cycle " << i;
+        for (std::size_t k = 0; k + 1 < datagrams.size(); ++k)
+            EXPECT_EQ(datagrams[k][0], 1) << "cycle " << i << ": a shape before the swap";
+        EXPECT_EQ(datagrams.back(), concat({{0, 0}, text0(TEAM + ".1.")})) << "cycle " << i;
+
+        const auto xs = [&](const std::string& set) {
+            std::vector<float> result;
+            for (const RobovizViewerModel::Shape& shape : viewer.shown(set))
+                result.push_back(shape.numbers[0]);
+            return result;
+        };
+        EXPECT_EQ(xs(TEAM + ".1.animated"), cycles[i].shownAnimated) << "cycle " << i;
+        EXPECT_EQ(xs(TEAM + ".1.animated.line"), cycles[i].shownLine) << "cycle " << i;
+        EXPECT_EQ(xs(TEAM + ".10.animated"), std::vector<float>{10}) << "cycle " << i;
+        for (const auto& set : viewer.sets)
+            EXPECT_TRUE(set.second.hidden.empty()) << "cycle " << i << ": " << set.first;
+    }
+    // The viewer shows nothing of the agent now: quiet cycles send nothing.
+    EXPECT_TRUE(endCycle().empty());
+    EXPECT_TRUE(viewer.errors.empty()) << viewer.errors.front();
+}
+
+// A shape is sent only as the viewer can read it: every number finite and
+// within what six characters hold, and all of it within the 512 bytes that
+// the viewer reads of a datagram. The set "animated" of agent 10 of the team
+// travels as a name of 22 characters.
+TEST_F(RobovizAgentDrawing, ShapesTheViewerWouldRejectAreNotSent) {
+    Roboviz::setAgent(TEAM, 10);
+    const std::string set = "animated";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto polygon = [&](int count, float value) {
+        return [=](Roboviz& r) {
+            std::vector<float> vertices(3 * static_cast<std::size_t>(count), 1.0f);
+            vertices[vertices.size() - 1] = value;
+            r.drawPolygon(vertices.data(), count, 1, 0, 0, 1, &set);
+        };
+    };
+    const auto annotation = [&](std::size_t length, float x) {
+        return [=](Roboviz& r) {
+            const std::string text(length, 'a');
+            r.drawAnnotation(&text, x, 0, 0, 1, 1, 1, &set);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Roboviz&)> draw;
+        std::size_t length; // 0: not sent
+    };
+    const std::vector<Case> cases = {
+        {"line", [&](Roboviz& r) { r.drawLine(1, 2, 0, 3, 4, 0.5f, 1, 1, 0, 0, &set); }, 70},
+        {"line from NaN", [&](Roboviz& r) { r.drawLine(nan, 2, 0, 3, 4, 0.5f, 1, 1, 0, 0, &set); }, 0},
+        {"line to infinity", [&](Roboviz& r) { r.drawLine(1, 2, 0, 3, 4, inf, 1, 1, 0, 0, &set); }, 0},
+        {"line of NaN thickness", [&](Roboviz& r) { r.drawLine(1, 2, 0, 3, 4, 0, nan, 1, 0, 0, &set); }, 0},
+        {"line at -99999", [&](Roboviz& r) { r.drawLine(-99999, 2, 0, 3, 4, 0, 1, 1, 0, 0, &set); }, 70},
+        {"line at -100000 (cut)", [&](Roboviz& r) { r.drawLine(-100000, 2, 0, 3, 4, 0, 1, 1, 0, 0, &set); }, 0},
+        {"line at 1e6 (cut)", [&](Roboviz& r) { r.drawLine(1e6f, 2, 0, 3, 4, 0, 1, 1, 0, 0, &set); }, 0},
+        {"circle of -inf radius", [&](Roboviz& r) { r.drawCircle(1, 2, -inf, 1, 0, 0, 1, &set); }, 0},
+        {"circle", [&](Roboviz& r) { r.drawCircle(1, 2, 0.5f, 1, 0, 0, 1, &set); }, 52},
+        {"point of NaN size", [&](Roboviz& r) { r.drawPoint(1, 2, 3, nan, 0, 0, 1, &set); }, 0},
+        {"sphere at NaN", [&](Roboviz& r) { r.drawSphere(1, nan, 3, 0.1f, 0, 0, 1, &set); }, 0},
+        {"polygon of 26 vertices", polygon(26, 1.0f), 8 + 18 * 26 + 22},
+        {"polygon of 27 vertices", polygon(27, 1.0f), 0},
+        {"polygon of 300 vertices", polygon(300, 1.0f), 0},
+        {"polygon with a NaN vertex", polygon(3, nan), 0},
+        {"annotation of 512 bytes", annotation(465, 1.0f), 512},
+        {"annotation of 513 bytes", annotation(466, 1.0f), 0},
+        {"annotation at infinity", annotation(4, -inf), 0},
+    };
+    for (const Case& c : cases) {
+        {
+            Roboviz roboviz;
+            c.draw(roboviz);
+        }
+        const std::vector<Bytes> datagrams = arrived();
+        if (c.length == 0) {
+            EXPECT_TRUE(datagrams.empty()) << c.what;
+        } else {
+            ASSERT_EQ(datagrams.size(), 1u) << c.what;
+            EXPECT_EQ(datagrams[0].size(), c.length) << c.what;
+        }
+    }
+    // All that was sent the viewer read, and it shows it after the swap.
+    endCycle();
+    EXPECT_TRUE(viewer.errors.empty()) << viewer.errors.front();
+    EXPECT_EQ(viewer.shown(TEAM + ".10.animated").size(), 5u);
+}
+
+} // namespace agent_drawing

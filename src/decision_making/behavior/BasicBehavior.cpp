@@ -211,11 +211,11 @@ void BasicBehavior::behave(modeling::Modeling& modeling) {
 
     const Vector2<double> self = worldModel.getSelf().getPosition().translation;
     {
+        // White; the agent's drawing sets are swapped once the cycle's drawing is done.
         static const std::string setName = "animated";
         utils::roboviz::Roboviz roboviz;
         roboviz.drawLine(static_cast<float>(self.x), static_cast<float>(self.y), 0.0f, static_cast<float>(self.x),
-                         static_cast<float>(self.y), 1.0f, 1.0f, 255.0f, 255.0f, 255.0f, &setName);
-        roboviz.swapBuffers(&setName);
+                         static_cast<float>(self.y), 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, &setName);
     }
 
     if (worldModel.selfIsClosestToBall()) {

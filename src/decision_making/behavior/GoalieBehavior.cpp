@@ -132,8 +132,9 @@ Pose2D GoalieBehavior::calculatePosition(modeling::Modeling& modeling) {
     roboviz.drawLine(static_cast<float>(self.x), static_cast<float>(self.y), 0.0f,
                      static_cast<float>(target.translation.x), static_cast<float>(target.translation.y), 0.0f, 1.0f,
                      20.0f / 255.0f, 20.0f / 255.0f, 20.0f / 255.0f, &DRAWING_SET);
+    // The place itself: an upright marker, as the kick approach marks its places.
     roboviz.drawLine(static_cast<float>(target.translation.x), static_cast<float>(target.translation.y), 0.0f,
-                     static_cast<float>(target.translation.x), static_cast<float>(target.translation.y), 0.0f, 3.0f,
+                     static_cast<float>(target.translation.x), static_cast<float>(target.translation.y), 0.5f, 3.0f,
                      200.0f / 255.0f, 20.0f / 255.0f, 20.0f / 255.0f, &DRAWING_SET);
     return target;
 }

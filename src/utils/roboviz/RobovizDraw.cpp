@@ -1,6 +1,5 @@
 #include "utils/roboviz/RobovizDraw.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -20,15 +19,13 @@ int RobovizDraw::textLength(const std::string* text) {
 }
 
 unsigned char RobovizDraw::colorByte(float component) {
-    const float product = component * 255.0f;
-    if (std::isnan(product))
+    // A component outside 0..1 is as full or as empty as the byte holds; the
+    // low eight bits of a larger product would give an unrelated shade.
+    if (!(component > 0.0f))
         return 0;
-    // Truncation toward zero keeping the low eight bits, computed without a
-    // conversion that would overflow for components far outside 0..1.
-    double wrapped = std::fmod(std::trunc(static_cast<double>(product)), 256.0);
-    if (wrapped < 0.0)
-        wrapped += 256.0;
-    return static_cast<unsigned char>(static_cast<int>(wrapped) & 0xFF);
+    if (component >= 1.0f)
+        return 255;
+    return static_cast<unsigned char>(static_cast<int>(component * 255.0f));
 }
 
 int RobovizDraw::writeCharToBuf(unsigned char* buf, unsigned char value) {

@@ -11,8 +11,8 @@ namespace roboviz {
 // stores the length through its last argument and returns the array.
 //
 // Numbers travel as exactly six characters: the first six of their "%6f" text.
-// Colour components travel as one byte: the low eight bits of the component
-// times 255, truncated toward zero. Texts travel with a terminating NUL; an
+// Colour components travel as one byte: the component clamped to 0..1, times
+// 255, truncated toward zero (NaN as 0). Texts travel with a terminating NUL; an
 // absent text (null pointer) is a single NUL.
 class RobovizDraw {
 public:
