@@ -22,7 +22,7 @@ using representations::OtherPlayer;
 namespace {
 
 using team_message_text::hear;
-using team_message_text::MessageBits;
+using team_message_text::MessageWriter;
 using team_message_text::playerMessage;
 
 struct Opponent {
@@ -31,15 +31,10 @@ struct Opponent {
 };
 
 std::string goalieMessage(double x, double y, const std::vector<Opponent>& opponents) {
-    MessageBits m;
-    m.put(1, 4);
-    m.coordinate(x);
-    m.coordinate(y);
-    m.put(0, 1);
+    MessageWriter m;
+    m.unsignedField(1, 4).coordinate(x).coordinate(y).flag(false);
     for (const Opponent& o : opponents) {
-        m.put(o.number, 4);
-        m.coordinate(o.x);
-        m.coordinate(o.y);
+        m.unsignedField(o.number, 4).coordinate(o.x).coordinate(o.y);
     }
     return m.text();
 }
