@@ -4,6 +4,7 @@
 #define TESTS_TEAMMESSAGETEXT_H
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,50 +12,60 @@
 
 namespace team_message_text {
 
-// Text builder: 6 bits per character, most significant first.
-struct MessageBits {
-    std::vector<int> bits;
-
-    void put(int value, int width) {
-        for (int i = width - 1; i >= 0; --i) {
-            bits.push_back((value >> i) & 1);
+// Builds team-message texts bit by bit, the way the format lays them out:
+// 6 bits per character, most significant first, the low bits of the last
+// character filled with zeros.
+class MessageWriter {
+public:
+    MessageWriter& unsignedField(int value, int width) {
+        for (int b = width - 1; b >= 0; --b) {
+            bits.push_back((value >> b) & 1);
         }
+        return *this;
     }
-    void coordinate(double value) {
-        const bool negative = value < 0;
-        const double magnitude = std::fabs(value);
-        const int whole = static_cast<int>(magnitude);
-        const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10.0));
-        put(negative ? 1 : 0, 1);
-        put(whole, 4);
-        put(tenths, 4);
+    MessageWriter& flag(bool value) { return unsignedField(value ? 1 : 0, 1); }
+    // Raw coordinate: sign bit, 4-bit whole part, 4-bit tenths digit.
+    MessageWriter& rawCoordinate(bool negative, int whole, int tenths) {
+        flag(negative);
+        unsignedField(whole, 4);
+        return unsignedField(tenths, 4);
     }
-    std::string text() const {
+    // A coordinate given in tenths of a metre, written as the team's writer
+    // does: the sign bit marks every negative value, also those between -1 and 0.
+    MessageWriter& coordinateTenths(int tenthsOfMetre) {
+        const int magnitude = std::abs(tenthsOfMetre);
+        return rawCoordinate(tenthsOfMetre < 0, magnitude / 10, magnitude % 10);
+    }
+    // A coordinate in metres, to the nearest tenth (so that 0.3 is not cut
+    // to 0.2 by its binary form).
+    MessageWriter& coordinate(double metres) {
+        return coordinateTenths(static_cast<int>(std::lround(metres * 10.0)));
+    }
+    int size() const { return static_cast<int>(bits.size()); }
+    std::string text(const std::string& alphabet = representations::HearData::ALPHABET) const {
         std::string out;
         for (std::size_t i = 0; i < bits.size(); i += 6) {
             int value = 0;
-            for (std::size_t j = i; j < i + 6; ++j) {
-                value = value * 2 + (j < bits.size() ? bits[j] : 0);
+            for (std::size_t b = i; b < i + 6; ++b) {
+                value = value * 2 + (b < bits.size() ? bits[b] : 0);
             }
-            out += representations::HearData::ALPHABET[value];
+            out += alphabet[value];
         }
         return out;
     }
+
+private:
+    std::vector<int> bits;
 };
 
 inline std::string playerMessage(int sender, double x, double y, bool fallen, double ballX, double ballY, int closest,
                                  std::vector<int> roles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-    MessageBits m;
-    m.put(sender, 4);
-    m.coordinate(x);
-    m.coordinate(y);
-    m.put(fallen ? 1 : 0, 1);
-    m.coordinate(ballX);
-    m.coordinate(ballY);
+    MessageWriter m;
+    m.unsignedField(sender, 4).coordinate(x).coordinate(y).flag(fallen).coordinate(ballX).coordinate(ballY);
     for (int role : roles) {
-        m.put(role, 5);
+        m.unsignedField(role, 5);
     }
-    m.put(closest, 4);
+    m.unsignedField(closest, 4);
     return m.text();
 }
 

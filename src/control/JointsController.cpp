@@ -22,7 +22,7 @@ double validSpeed(double speed) {
 } // namespace
 
 JointsController::JointsController(int robotType, double gain)
-    : robotType(robotType), commands(), controllers(NaoJoints::NUM_HINGE_JOINTS),
+    : commands(), controllers(NaoJoints::NUM_HINGE_JOINTS),
       maxSpeeds(NaoJoints::NUM_HINGE_JOINTS, KorvaneConstants::DEFAULT_JOINT_MAX_SPEED) {
     const representations::RobotTypeProfile profile = representations::RobotTypeProfile::getRobotTypeProfile(
         static_cast<representations::RobotType::ROBOT_TYPE>(robotType));

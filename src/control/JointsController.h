@@ -24,7 +24,6 @@ public:
     double getMaxSpeed(int joint) const;
 
 private:
-    [[maybe_unused]] int robotType;
     representations::NaoJoints commands;
     std::vector<korvane_lib::control::PController> controllers;
     std::vector<double> maxSpeeds;

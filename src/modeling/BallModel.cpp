@@ -29,11 +29,13 @@ void BallModel::update(double time, perception::VisibleBall* seen, Pose2D& odome
 }
 
 void BallModel::update(double time, representations::HearData heard, std::string /*teamName*/,
-                       Pose2D& /*odometry*/, Pose2D& /*selfPose*/) {
+                       Pose2D& /*odometry*/, Pose2D& selfPose) {
     if (heard.isFromSelf() || heard.getMessage().empty() || heard.isFallen()) {
         return;
     }
-    ball.setPosition(Pose2D(0.0, heard.getHeardBallXPosition(), heard.getHeardBallYPosition()));
+    // The place relative to the agent moves with the heard one, so that what
+    // is read of the ball in this cycle tells of one place.
+    placeAtRest(Pose2D(0.0, heard.getHeardBallXPosition(), heard.getHeardBallYPosition()), selfPose);
     ball.setRelevant(true);
     ball.setLastHeardTime(time);
     lastUpdateTime = time;
@@ -43,12 +45,15 @@ void BallModel::keepLastPlace(const Pose2D& selfPose) {
     // A lost tracker holds no estimate (its zero would put the ball at the
     // agent's feet): the ball stays where it was last seen or heard, at rest,
     // and its local place follows the agent.
-    const Pose2D last = ball.getPosition();
-    const double dx = last.translation.x - selfPose.translation.x;
-    const double dy = last.translation.y - selfPose.translation.y;
+    placeAtRest(ball.getPosition(), selfPose);
+}
+
+void BallModel::placeAtRest(const Pose2D& position, const Pose2D& selfPose) {
+    const double dx = position.translation.x - selfPose.translation.x;
+    const double dy = position.translation.y - selfPose.translation.y;
     const double c = std::cos(selfPose.psi);
     const double s = std::sin(selfPose.psi);
-    ball.setPosition(last);
+    ball.setPosition(position);
     ball.setLocalPosition(Pose2D(0.0, dx * c + dy * s, -dx * s + dy * c));
     ball.setVelocity(Pose2D());
     ball.setLocalVelocity(Pose2D());

@@ -31,7 +31,9 @@ public:
     /**
      * A team-mate's report of the ball, ignored when it is the agent's own
      * echo, empty, or from a sender lying on the ground. The caller has
-     * checked the team; name, odometry and pose are not used.
+     * checked the team; name and odometry are not used. The ball is taken
+     * at rest at the heard place, and its place relative to the agent is
+     * that place seen from the agent's pose.
      */
     void update(double time, representations::HearData heard, std::string teamName,
                 korvane_lib::math::Pose2D& odometry, korvane_lib::math::Pose2D& selfPose);
@@ -40,6 +42,8 @@ public:
 
 private:
     void keepLastPlace(const korvane_lib::math::Pose2D& selfPose);
+    /** The ball at rest at the field position, its local place seen from the pose. */
+    void placeAtRest(const korvane_lib::math::Pose2D& position, const korvane_lib::math::Pose2D& selfPose);
 
     state_estimation::BallTracker tracker;
     double lastUpdateTime;

@@ -223,13 +223,27 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
             kickOffTakerKnown = true;
         }
     }
-    if (ourTeam && sender == 1 && !hearData.isFallen()) {
+    // The goalkeeper's own report, heard back, is not taken: it tells what
+    // the goalkeeper already holds, and an opponent out of its view would
+    // then be reported again from the report, as if seen, for ever.
+    if (ourTeam && sender == 1 && !hearData.isFallen() && !hearData.isFromSelf()) {
         for (const OtherPlayer& reported : hearData.getOpponentPositions()) {
             if (validNumber(reported.getId())) {
                 heardOpponentModels[reported.getId() - 1].update(reported);
                 heardOpponents[reported.getId() - 1] =
                     heardRecordOf(heardOpponentModels[reported.getId() - 1].getObject());
             }
+        }
+    }
+
+    // A report the goalkeeper has not renewed for long no longer stands.
+    // (The last heard message is handed over again in every cycle until the
+    // next: its time, not the cycle's, dates the report.)
+    const double gameTime = gameState.getGameTime();
+    for (int i = 0; i < NUMBER_OF_PLAYERS; ++i) {
+        if (heardOpponents[i].relevant && gameTime - heardOpponents[i].lastHeardTime > HEARD_OPPONENT_LIFETIME) {
+            heardOpponentModels[i].getObject().setRelevant(false);
+            heardOpponents[i].relevant = false;
         }
     }
 

@@ -62,6 +62,14 @@ public:
      * at the centre (the server's rule): after it anyone may play the ball.
      */
     static constexpr double KICK_OFF_DROP_BALL_TIME = 15.0;
+    /**
+     * How long (s of game time, from the time its message carries) the
+     * goalkeeper's report of an opponent stands for an opponent out of view.
+     * While the goalkeeper reports, each opponent comes again within 1.4 s
+     * (four in each of its messages, one message in 22 cycles); an older
+     * report tells of where the opponent was, not where he is.
+     */
+    static constexpr double HEARD_OPPONENT_LIFETIME = 3.0;
 
     explicit WorldModel(std::string ourTeamName);
     virtual ~WorldModel() = default;

@@ -7,6 +7,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "korvane_lib/utils/CLocaleText.h"
 #include "korvane_lib/utils/PlacePool.h"
 #include "perception/MalformedExpression.h"
 
@@ -237,41 +238,15 @@ int Perceptor::perceptorTypeOf(std::string_view keyword) {
     return NONE;
 }
 
-bool Perceptor::isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool Perceptor::isSpace(char c) { return korvane_lib::utils::CLocaleText::isSpace(c); }
 
-void Perceptor::trim(std::string& text) {
-    std::size_t end = text.size();
-    while (end > 0 && isSpace(text[end - 1])) {
-        --end;
-    }
-    std::size_t begin = 0;
-    while (begin < end && isSpace(text[begin])) {
-        ++begin;
-    }
-    if (begin == 0 && end == text.size()) {
-        return;
-    }
-    text.erase(end);
-    text.erase(0, begin);
-}
+void Perceptor::trim(std::string& text) { korvane_lib::utils::CLocaleText::trim(text); }
 
 std::string Perceptor::trimmed(const std::string& text) {
-    return std::string(trimmed(std::string_view(text)));
+    return std::string(korvane_lib::utils::CLocaleText::trimmed(text));
 }
 
-std::string_view Perceptor::trimmed(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && isSpace(text[end - 1])) {
-        --end;
-    }
-    std::size_t begin = 0;
-    while (begin < end && isSpace(text[begin])) {
-        ++begin;
-    }
-    return text.substr(begin, end - begin);
-}
+std::string_view Perceptor::trimmed(std::string_view text) { return korvane_lib::utils::CLocaleText::trimmed(text); }
 
 std::string_view Perceptor::firstWord(std::string_view text) {
     const std::size_t blank = findBlank(text);

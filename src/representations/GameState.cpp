@@ -1,32 +1,17 @@
 #include "representations/GameState.h"
 
+#include "korvane_lib/utils/CLocaleText.h"
 #include "representations/PlayMode.h"
 
-#include <utility>
+#include <string_view>
 
 namespace representations {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-int playModeFromName(std::string name) {
-    // Trims what the "C" locale counts as white space (the global locale is
-    // never changed from it): blank, tab, line feed, vertical tab, form feed
-    // and carriage return; compared character by character, without
-    // building a locale for every message.
-    std::size_t end = name.size();
-    while (end > 0 && isBlank(name[end - 1])) {
-        --end;
-    }
-    std::size_t begin = 0;
-    while (begin < end && isBlank(name[begin])) {
-        ++begin;
-    }
-    name.erase(end);
-    name.erase(0, begin);
+int playModeFromName(std::string_view name) {
+    // Compared without white space at both ends (that of the "C" locale).
+    name = korvane_lib::utils::CLocaleText::trimmed(name);
     for (int mode = 0; mode < PlayMode::NUMBER_OF_MODES; ++mode) {
         if (PlayMode::NAMES[mode] != nullptr && name == PlayMode::NAMES[mode]) {
             return mode;
@@ -41,7 +26,7 @@ GameState::GameState() : gameTime(0.0), scoreLeft(0), scoreRight(0), playMode(Pl
 
 GameState::GameState(double gameTime, int scoreLeft, int scoreRight, std::string playModeName)
     : gameTime(gameTime), scoreLeft(scoreLeft), scoreRight(scoreRight),
-      playMode(playModeFromName(std::move(playModeName))) {}
+      playMode(playModeFromName(playModeName)) {}
 
 GameState::~GameState() = default;
 

@@ -6,6 +6,7 @@
 #include "control/walking/OmnidirectionalWalkZMPParams.h"
 #include "korvane_lib/utils/patterns/Configurable.h"
 #include "korvane_lib/utils/patterns/Parameter.h"
+#include "korvane_lib/utils/patterns/ParameterNumber.h"
 
 namespace representations {
 
@@ -39,7 +40,9 @@ public:
     // Stores the ten keys found among the top-level members of the node's content
     // into the set, in file order (the later of duplicate keys wins); other
     // members are ignored and absent keys leave their field unchanged. Values are
-    // converted with std::stod, whose errors are passed on.
+    // converted as std::stod converts them; a value that is not a number raises
+    // std::invalid_argument, one too large std::out_of_range, with a message that
+    // names the file (the content's own value text) and the key.
     template <typename Content, typename Key>
     static void setNavigationParameter(korvane_lib::utils::patterns::Parameter<Content, Key>& parameter,
                                        NavigationParams& params);
@@ -51,7 +54,8 @@ public:
 template <typename Content, typename Key>
 void NavigationParams::setNavigationParameter(korvane_lib::utils::patterns::Parameter<Content, Key>& parameter,
                                               NavigationParams& params) {
-    for (auto& entry : parameter.getContent()) {
+    auto& content = parameter.getContent();
+    for (auto& entry : content) {
         const std::string& key = entry.first;
         double* field = nullptr;
         if (key == "max_v_forward")
@@ -75,7 +79,7 @@ void NavigationParams::setNavigationParameter(korvane_lib::utils::patterns::Para
         else if (key == "velocity_gain")
             field = &params.velocity_gain;
         if (field != nullptr)
-            *field = std::stod(entry.second.data());
+            *field = korvane_lib::utils::patterns::ParameterNumber::toDouble(content.data(), key, entry.second.data());
     }
 }
 

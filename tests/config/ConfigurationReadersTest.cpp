@@ -99,11 +99,55 @@ TEST_F(ConfigurationReaders, ValueTextsConvertLikeStod) {
             EXPECT_DOUBLE_EQ(OmnidirectionalWalkZMPParams::normalParams.zStep, c.value);
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(c.outcome, Outcome::INVALID_ARGUMENT);
-            EXPECT_STREQ(error.what(), "stod");
+            // Content not read from a file: the message names the key.
+            EXPECT_EQ(std::string(error.what()).rfind("\"zStep\" is not a number: \"", 0), 0u) << error.what();
         } catch (const std::out_of_range& error) {
             EXPECT_EQ(c.outcome, Outcome::OUT_OF_RANGE);
-            EXPECT_STREQ(error.what(), "stod");
+            EXPECT_STREQ(error.what(), "\"zStep\" is out of the range of a double: \"1e999\"");
         }
+    }
+}
+
+// A value that is not a number stops start-up with a message that names the
+// file and the key, for each of the files whose numbers are read this way.
+TEST_F(ConfigurationReaders, ValueThatIsNotANumberNamesTheFileAndTheKey) {
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"control/walk/normal-parameters.json", R"({"period": 0.25, "zStep": "high"})",
+         R"(../configuration/core/control/walk/normal-parameters.json: "zStep" is not a number: "high")"},
+        {"control/walk/precise-parameters.json", R"({"period": true})",
+         R"(../configuration/core/control/walk/precise-parameters.json: "period" is not a number: "true")"},
+        {"control/walk/normal-parameters-type2.json", R"({"zStep": {"m": 0.05}})",
+         R"(../configuration/core/control/walk/normal-parameters-type2.json: "zStep" is not a number: "")"},
+        {"control/kick/normal-parameters.json", R"({"zFoot": "low"})",
+         R"(../configuration/core/control/kick/normal-parameters.json: "zFoot" is not a number: "low")"},
+        {"representations/navigation_params/normal-parameters.json", R"({"max_vpsi": "abc"})",
+         R"(../configuration/core/representations/navigation_params/normal-parameters.json: "max_vpsi" is not a number: "abc")"},
+        {"representations/navigation_params/normal-parameters.json", R"({"max_vy": 1e999})",
+         R"(../configuration/core/representations/navigation_params/normal-parameters.json: "max_vy" is out of the range of a double: "1e999")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write(c.file, c.json);
+        std::string message;
+        try {
+            // As start-up applies the tree, for body type 2 (whose own walk
+            // file is read when present).
+            auto root = utils::configure_tree::ParameterTreeCreator::getRoot<Content, std::string>();
+            representations::RepresentationsLoader().setParameter(root->getChild("representations"));
+            control::ControlImpl control(static_cast<representations::RobotType::ROBOT_TYPE>(2));
+            control.setParameter(root->getChild("control"));
+        } catch (const std::exception& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.message);
+        // The next case starts from well-formed files.
+        write(c.file, "{}");
+        remove("control/walk/normal-parameters-type2.json");
     }
 }
 

@@ -29,6 +29,9 @@ TEST_F(JsonComments, FileWithBothCommentFormsLoadsLikeTheSameFileWithout) {
     ptree with, without;
     JsonFileReader::read("../configuration/core/with.json", with);
     JsonFileReader::read("../configuration/core/without.json", without);
+    // Each content names its own file.
+    EXPECT_EQ(with.data(), "../configuration/core/with.json");
+    without.data() = with.data();
     EXPECT_EQ(with, without);
     EXPECT_EQ(with.get<std::string>("url"), "http://host/*not a comment*/");
     EXPECT_EQ(with.get<std::string>("quote"), "a\"//b");

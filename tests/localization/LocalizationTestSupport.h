@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TeamMessageText.h"
 #include "korvane_lib/geometry/Line2D.h"
 #include "korvane_lib/math/Pose2D.h"
 #include "korvane_lib/math/Vector2.h"
@@ -121,29 +122,10 @@ struct Scene {
     }
 };
 
-// The player layout of a team message: sender (4 bits), own position and
-// fallen flag, ball position, 11 role entries of 5 bits, closest player.
+// The player layout of a team message from the sender with the role vector
+// (own and ball positions 0, closest player 2).
 inline std::string playerMessage(int sender, const std::vector<int>& roles) {
-    std::vector<int> bits(102, 0);
-    auto put = [&bits](int first, int width, int value) {
-        for (int b = 0; b < width; ++b) {
-            bits[first + b] = (value >> (width - 1 - b)) & 1;
-        }
-    };
-    put(0, 4, sender);
-    for (std::size_t k = 0; k < roles.size() && k < 11; ++k) {
-        put(41 + 5 * static_cast<int>(k), 5, roles[k]);
-    }
-    put(96, 4, 2);
-    std::string text;
-    for (std::size_t i = 0; i < bits.size(); i += 6) {
-        int value = 0;
-        for (int b = 0; b < 6; ++b) {
-            value = (value << 1) | bits[i + b];
-        }
-        text += representations::HearData::ALPHABET[value];
-    }
-    return text;
+    return team_message_text::playerMessage(sender, 0.0, 0.0, false, 0.0, 0.0, 2, roles);
 }
 
 // A heard message as the world model hands it over: decoded for the own team.

@@ -1,6 +1,7 @@
 // The role-vector store and the place-by-place majority vote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "LocalizationTestSupport.h"
@@ -19,6 +20,15 @@ constexpr double IN_PLAY = 10.0;
 std::vector<int> with(std::vector<int> v, int place, int value) {
     v[place] = value;
     return v;
+}
+
+// The identity with the players at the two places swapped: an assignment
+// that gives every place once.
+std::vector<int> swapped(int a, int b) { return with(with(IDENTITY, a, b), b, a); }
+
+bool givesEveryValueOnce(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return std::adjacent_find(v.begin(), v.end()) == v.end();
 }
 
 }  // namespace
@@ -41,7 +51,7 @@ TEST(PositioningModelTest, StartsWithTheIdentityEverywhere) {
 
 TEST(PositioningModelTest, StoresButDoesNotVoteBeforeNumberEleven) {
     PositioningModel model;
-    const std::vector<int> roles = {0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    const std::vector<int> roles = {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
     for (int sender = 2; sender <= 10; ++sender) {
         model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, roles), TEAM);
         EXPECT_EQ(model.getTeammatesRoleAssignmentVector()[sender - 1], roles);
@@ -52,7 +62,7 @@ TEST(PositioningModelTest, StoresButDoesNotVoteBeforeNumberEleven) {
     // Number 11 starts the voting; from then on every message votes again.
     model.update(IN_PLAY, heard(TEAM, IN_PLAY, 11, roles), TEAM);
     EXPECT_TRUE(model.isSynchronizing());
-    // Ten of eleven voters say 9 everywhere but at place 0, where all agree on 0.
+    // Ten of eleven voters give the places in reverse but place 0, where all agree on 0.
     EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), roles);
 }
 
@@ -151,28 +161,71 @@ TEST(VotingSystemTest, MajorityPerPlaceWithTiesToTheFirstValueInVoterOrder) {
         for (int sender = 2; sender <= 11; ++sender) {
             model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, with(IDENTITY, 4, c.voters2to11[sender - 2])), TEAM);
         }
-        const std::vector<int> result = model.getSynchronizedRoleAssignmentVector();
-        ASSERT_EQ(result.size(), 11u);
-        EXPECT_EQ(result[4], c.expected);
-        EXPECT_EQ(with(result, 4, 4), IDENTITY);  // the other places agree unanimously
-
+        // The tally of each place (these vectors give some places twice,
+        // which the vote's result never does; see below).
         decision_making::positioning::role_assignment::VotingSystem vote;
+        vote.receiveRoleAssignVectors(model);
+        const std::vector<int> tally = vote.voteEachPlace();
+        ASSERT_EQ(tally.size(), 11u);
+        EXPECT_EQ(tally[4], c.expected);
+        EXPECT_EQ(with(tally, 4, 4), IDENTITY);  // the other places agree unanimously
+
+        const std::vector<int> result = model.getSynchronizedRoleAssignmentVector();
         EXPECT_EQ(vote.generateSyncRoleVector(model), result);
+        EXPECT_TRUE(givesEveryValueOnce(result));
     }
+}
+
+// Two assignments, nearly equally backed, that differ in a turn of three
+// places: the goalkeeper's slot (the starting vector) sides with one of them
+// at place 2 and with the other at place 3, so place by place the vote would
+// give place 3 to two players and place 4 to nobody. The team follows one
+// of the whole assignments instead: the one whose entries the votes back
+// most, here both equally, so the one heard first in voter order.
+TEST(VotingSystemTest, NearlyEqualAssignmentsNeverShareAPlace) {
+    std::vector<int> a = IDENTITY;
+    a[3] = 4;
+    a[4] = 3;  // places 2, 3, 4: 2, 4, 3
+    std::vector<int> b = IDENTITY;
+    b[2] = 4;
+    b[4] = 2;  // places 2, 3, 4: 4, 3, 2
+    struct Case {
+        const char* what;
+        std::vector<int> first, second;  // senders 2 to 6, 7 to 11
+    };
+    const std::vector<Case> cases = {{"a first", a, b}, {"b first", b, a}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PositioningModel model;
+        for (int sender = 2; sender <= 11; ++sender) {
+            model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, sender <= 6 ? c.first : c.second), TEAM);
+        }
+        decision_making::positioning::role_assignment::VotingSystem vote;
+        vote.receiveRoleAssignVectors(model);
+        ASSERT_FALSE(givesEveryValueOnce(vote.voteEachPlace()));  // the fault this guards against
+        EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), c.first);
+    }
+
+    // One sender more for b outweighs voter order.
+    PositioningModel model;
+    for (int sender = 2; sender <= 11; ++sender) {
+        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, sender <= 5 ? a : b), TEAM);
+    }
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), b);
 }
 
 TEST(PositioningModelTest, VoteFollowsTheLastHeardVectorPerSender) {
     PositioningModel model;
     for (int sender = 2; sender <= 11; ++sender) {
-        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, with(IDENTITY, 9, 2)), TEAM);
+        model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, swapped(9, 2)), TEAM);
     }
-    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector()[9], 2);
-    // Six senders change their minds: 6 votes for 9 against 4 for 2 and voter 1's 9.
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), swapped(9, 2));
+    // Six senders change their minds: 6 votes for 9 and voter 1's 9 against 4 for 2.
     for (int sender = 2; sender <= 7; ++sender) {
         model.update(IN_PLAY, heard(TEAM, IN_PLAY, sender, IDENTITY), TEAM);
     }
-    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector()[9], 9);
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), IDENTITY);
     // A rejected message keeps the stored vectors and the agreed result.
-    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 13, with(IDENTITY, 9, 2)), TEAM);
-    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector()[9], 9);
+    model.update(IN_PLAY, heard(TEAM, IN_PLAY, 13, swapped(9, 2)), TEAM);
+    EXPECT_EQ(model.getSynchronizedRoleAssignmentVector(), IDENTITY);
 }

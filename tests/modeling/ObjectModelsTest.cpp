@@ -89,6 +89,28 @@ TEST(ObjectModelsTest, HeardBallIsTakenUnlessEchoOrFallenSender) {
     EXPECT_EQ(0.0, model.getObject().getLastHeardTime());
 }
 
+// The heard ball replaces the seen one in both frames: decision making reads
+// the field position in some places and the place relative to the agent in
+// others, and both must tell of the heard ball from the cycle it is taken.
+TEST(ObjectModelsTest, HeardBallIsOnePlaceInBothFrames) {
+    BallModel model;
+    SeenBall seen(1.0, 0.0);
+    Pose2D odometry;
+    Pose2D self(PI / 2, 1.0, 2.0);
+    model.update(3.0, &seen, odometry, self);
+    ASSERT_NEAR(1.0, model.getObject().getLocalPosition().translation.x, 1e-3);
+
+    model.update(20.0, heardFrom3(false, false), "Korvane", odometry, self);
+    representations::Ball& ball = model.getObject();
+    EXPECT_NEAR(4.0, ball.getPosition().translation.x, 1e-9);
+    EXPECT_NEAR(-3.0, ball.getPosition().translation.y, 1e-9);
+    // (4, -3) seen from (1, 2) facing +y: 5 m behind, 3 m to the right.
+    EXPECT_NEAR(-5.0, ball.getLocalPosition().translation.x, 1e-9);
+    EXPECT_NEAR(-3.0, ball.getLocalPosition().translation.y, 1e-9);
+    EXPECT_EQ(0.0, ball.getVelocity().translation.length());
+    EXPECT_EQ(0.0, ball.getLocalVelocity().translation.length());
+}
+
 TEST(ObjectModelsTest, HeardTeammateSaysWhereHeIs) {
     OtherPlayerModel model(3);
     model.update(heardFrom3(false, false));

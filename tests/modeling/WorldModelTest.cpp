@@ -22,7 +22,7 @@ using representations::OtherPlayer;
 namespace {
 
 using team_message_text::hear;
-using team_message_text::MessageBits;
+using team_message_text::MessageWriter;
 using team_message_text::playerMessage;
 
 struct Opponent {
@@ -31,15 +31,10 @@ struct Opponent {
 };
 
 std::string goalieMessage(double x, double y, const std::vector<Opponent>& opponents) {
-    MessageBits m;
-    m.put(1, 4);
-    m.coordinate(x);
-    m.coordinate(y);
-    m.put(0, 1);
+    MessageWriter m;
+    m.unsignedField(1, 4).coordinate(x).coordinate(y).flag(false);
     for (const Opponent& o : opponents) {
-        m.put(o.number, 4);
-        m.coordinate(o.x);
-        m.coordinate(o.y);
+        m.unsignedField(o.number, 4).coordinate(o.x).coordinate(o.y);
     }
     return m.text();
 }
@@ -386,10 +381,42 @@ TEST(WorldModelTest, GoalkeepersOrdinaryMessageMakesNoOpponents) {
             EXPECT_NEAR(-14.5, agent.world.getTeammates()[0]->getPosition().translation.x, 1e-9);
             EXPECT_NEAR(0.3, agent.world.getTeammates()[0]->getPosition().translation.y, 1e-9);
         }
-        // A later goalie-layout message reports its four opponents.
+        // A later goalie-layout message reports its four opponents to a
+        // team-mate; the goalkeeper itself holds them already.
         agent.cycle(hear(6.0, goalieMessage(-14.5, 0.3, {{5, 3.5, -2.5}, {6, 5.0, 1.0}, {7, -1.5, 0.0}, {8, 10.7, -7.2}}),
                          c.echo));
-        EXPECT_EQ(4u, agent.world.getOpponents().size());
+        EXPECT_EQ(c.echo ? 0u : 4u, agent.world.getOpponents().size());
+    }
+}
+
+// The goalkeeper's report of an opponent stands for a while after the time
+// its message carries, then no longer: the last heard message, handed over
+// again in every cycle until the next, does not renew it. The goalkeeper's
+// own report, heard back, is never taken, so that an opponent it no longer
+// sees is not reported on from its own report for ever.
+TEST(WorldModelTest, HeardOpponentsAgeOut) {
+    const std::string report = goalieMessage(-14.5, 0.3, {{5, 3.5, -2.5}, {6, 5.0, 1.0}, {7, -1.5, 0.0}, {8, 10.7, -7.2}});
+    const auto gameTime = [](double t) { return "(GS (t " + std::to_string(t) + ") (pm PlayOn))"; };
+    struct Case {
+        double gameTime;
+        std::size_t opponents;
+    };
+    Agent agent(5);
+    agent.cycle(gameTime(20.0) + hear(20.0, report));
+    ASSERT_EQ(4u, agent.world.getOpponents().size());
+    for (const Case& c : {Case{21.0, 4}, Case{22.9, 4}, Case{23.1, 0}, Case{40.0, 0}}) {
+        agent.cycle(gameTime(c.gameTime));
+        EXPECT_EQ(c.opponents, agent.world.getOpponents().size()) << c.gameTime;
+    }
+    // A new report brings them back.
+    agent.cycle(gameTime(41.0) + hear(41.0, report));
+    EXPECT_EQ(4u, agent.world.getOpponents().size());
+
+    // Agent 1 hears only its own reports.
+    Agent goalkeeper(1);
+    for (int i = 0; i < 5; ++i) {
+        goalkeeper.cycle(gameTime(20.0 + i) + hear(20.0 + i, report, true));
+        EXPECT_TRUE(goalkeeper.world.getOpponents().empty());
     }
 }
 

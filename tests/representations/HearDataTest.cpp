@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TeamMessageText.h"
+
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -20,47 +22,6 @@ const std::string ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 constexpr double EPS = 1e-9;
 
-// Builds team-message texts bit by bit, the way the format lays them out.
-class MessageWriter {
-public:
-    MessageWriter& unsignedField(int value, int width) {
-        for (int b = width - 1; b >= 0; --b) {
-            bits.push_back((value >> b) & 1);
-        }
-        return *this;
-    }
-    MessageWriter& flag(bool value) { return unsignedField(value ? 1 : 0, 1); }
-    // Raw coordinate: sign bit, 4-bit whole part, 4-bit tenths digit.
-    MessageWriter& rawCoordinate(bool negative, int whole, int tenths) {
-        flag(negative);
-        unsignedField(whole, 4);
-        return unsignedField(tenths, 4);
-    }
-    // A coordinate given in tenths of a metre, written as the team's writer
-    // does: the sign bit marks every negative value, also those between -1 and 0.
-    MessageWriter& coordinate(int tenthsOfMetre) {
-        const int magnitude = std::abs(tenthsOfMetre);
-        const int whole = magnitude / 10;
-        return rawCoordinate(tenthsOfMetre < 0, whole, magnitude % 10);
-    }
-    int size() const { return static_cast<int>(bits.size()); }
-    // Low bits of the last character filled with zeros.
-    std::string text() const {
-        std::string out;
-        for (std::size_t i = 0; i < bits.size(); i += 6) {
-            int value = 0;
-            for (std::size_t b = i; b < i + 6; ++b) {
-                value = value * 2 + (b < bits.size() ? bits[b] : 0);
-            }
-            out += ALPHABET[value];
-        }
-        return out;
-    }
-
-private:
-    std::vector<int> bits;
-};
-
 struct PlayerMessage {
     int sender;
     int agentX, agentY;  // tenths of a metre
@@ -71,15 +32,15 @@ struct PlayerMessage {
 };
 
 std::string writePlayer(const PlayerMessage& m) {
-    MessageWriter w;
-    w.unsignedField(m.sender, 4).coordinate(m.agentX).coordinate(m.agentY).flag(m.fallen);
-    w.coordinate(m.ballX).coordinate(m.ballY);
+    team_message_text::MessageWriter w;
+    w.unsignedField(m.sender, 4).coordinateTenths(m.agentX).coordinateTenths(m.agentY).flag(m.fallen);
+    w.coordinateTenths(m.ballX).coordinateTenths(m.ballY);
     for (int role : m.roles) {
         w.unsignedField(role, 5);
     }
     w.unsignedField(m.closest, 4);
     EXPECT_EQ(w.size(), 100);
-    return w.text();
+    return w.text(ALPHABET);
 }
 
 struct HeardOpponent {
@@ -94,13 +55,13 @@ struct GoalieMessage {
 };
 
 std::string writeGoalie(const GoalieMessage& m) {
-    MessageWriter w;
-    w.unsignedField(1, 4).coordinate(m.agentX).coordinate(m.agentY).flag(m.fallen);
+    team_message_text::MessageWriter w;
+    w.unsignedField(1, 4).coordinateTenths(m.agentX).coordinateTenths(m.agentY).flag(m.fallen);
     for (const HeardOpponent& o : m.opponents) {
-        w.unsignedField(o.number, 4).coordinate(o.x).coordinate(o.y);
+        w.unsignedField(o.number, 4).coordinateTenths(o.x).coordinateTenths(o.y);
     }
     EXPECT_EQ(w.size(), 111);
-    return w.text();
+    return w.text(ALPHABET);
 }
 
 HearData decoded(const std::string& text, double time = 10.0) {
@@ -292,9 +253,9 @@ TEST(HearDataTest, CoordinatesNearZeroAndOddTenths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.negative) + " " + std::to_string(c.whole) + " " + std::to_string(c.tenths));
-        MessageWriter w;
+        team_message_text::MessageWriter w;
         w.unsignedField(5, 4).rawCoordinate(c.negative, c.whole, c.tenths).rawCoordinate(c.negative, c.whole, c.tenths);
-        const HearData data = decoded(w.text());
+        const HearData data = decoded(w.text(ALPHABET));
         EXPECT_NEAR(data.getHeardAgentXPosition(), c.expected, EPS);
         EXPECT_NEAR(data.getHeardAgentYPosition(), c.expected, EPS);
         EXPECT_EQ(data.getHeardAgentXPosition() < 0.0, c.negative && (c.whole != 0 || c.tenths != 0));

@@ -9,6 +9,7 @@
 #include "control/walking/RobotPhysicalParameters.h"
 #include "korvane_lib/utils/patterns/Configurable.h"
 #include "korvane_lib/utils/patterns/Parameter.h"
+#include "korvane_lib/utils/patterns/ParameterNumber.h"
 #include "representations/NaoJoints.h"
 
 namespace control {
@@ -67,7 +68,9 @@ public:
     // Reads the "kick" leaf: the kick keys among the direct entries of its
     // content are stored in file order (the last of duplicate keys wins); other
     // entries are ignored and absent keys keep their value. Values are converted
-    // with std::stod, whose errors are passed on.
+    // as std::stod converts them; a value that is not a number raises
+    // std::invalid_argument, one too large std::out_of_range, with a message that
+    // names the file (the content's own value text) and the key.
     template <typename Content, typename Key>
     void setParameter(korvane_lib::utils::patterns::Parameter<Content, Key>& parameter);
 
@@ -97,7 +100,8 @@ private:
 
 template <typename Content, typename Key>
 void KickZMP::setParameter(korvane_lib::utils::patterns::Parameter<Content, Key>& parameter) {
-    for (auto& entry : parameter.getContent()) {
+    auto& content = parameter.getContent();
+    for (auto& entry : content) {
         const std::string& key = entry.first;
         double* field = nullptr;
         if (key == "moveZmpDuration")
@@ -119,7 +123,7 @@ void KickZMP::setParameter(korvane_lib::utils::patterns::Parameter<Content, Key>
         else if (key == "armsCompensationFactor")
             field = &params.armsCompensationFactor;
         if (field != nullptr)
-            *field = std::stod(entry.second.data());
+            *field = korvane_lib::utils::patterns::ParameterNumber::toDouble(content.data(), key, entry.second.data());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "korvane_lib/math/Pose2D.h"
 #include "korvane_lib/utils/patterns/Configurable.h"
 #include "korvane_lib/utils/patterns/Parameter.h"
+#include "korvane_lib/utils/patterns/ParameterNumber.h"
 #include "representations/NaoJoints.h"
 
 namespace control {
@@ -101,7 +102,9 @@ public:
     // Stores the walk keys found among the direct entries of one leaf's content
     // into the record, in file order (so the last of duplicate keys wins). Other
     // entries are ignored and absent keys leave their field unchanged. Values are
-    // converted with std::stod, whose errors are passed on.
+    // converted as std::stod converts them; a value that is not a number raises
+    // std::invalid_argument, one too large std::out_of_range, with a message that
+    // names the file (the content's own value text) and the key.
     template <typename Content>
     static void readWalkParams(Content& content, OmnidirectionalWalkZMPParams& params);
 
@@ -181,7 +184,7 @@ void OmnidirectionalWalkZMP::readWalkParams(Content& content, OmnidirectionalWal
         else if (key == "maxTurnRate")
             field = &params.maxTurnRate;
         if (field != nullptr)
-            *field = std::stod(entry.second.data());
+            *field = korvane_lib::utils::patterns::ParameterNumber::toDouble(content.data(), key, entry.second.data());
     }
 }
 

@@ -15,7 +15,7 @@ NavigationHelper::NavigationHelper() : NavigationHelper(NavigationHelperParams::
 
 NavigationHelper::NavigationHelper(const NavigationHelperParams& params)
     : maxForwardSpeed(params.maxForwardSpeed), maxBackwardSpeed(params.maxBackwardSpeed),
-      maxSidewaysSpeed(params.maxSidewaysSpeed), maxTurnRate(params.maxTurnRate), headingGain(params.headingGain),
+      maxSidewaysSpeed(params.maxSidewaysSpeed), maxTurnRate(params.maxTurnRate),
       angleController(params.headingGain, params.maxTurnRate) {}
 
 double NavigationHelper::controlAngle(double desired, double current) const {

@@ -35,7 +35,6 @@ private:
     double maxBackwardSpeed;
     double maxSidewaysSpeed;
     double maxTurnRate;
-    [[maybe_unused]] double headingGain;
     korvane_lib::control::AngleController angleController;
 };
 

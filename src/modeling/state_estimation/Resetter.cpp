@@ -58,9 +58,9 @@ double headingFrom(const Vector2<double>& position, const LandmarkObservation& o
 
 }  // namespace
 
-Resetter::Resetter(const FieldDescription& fieldDescription, double distanceDeviation, double bearingDeviation)
-    : fieldDescription(fieldDescription),
-      uniformGenerator(MathUtils::getUniformRandomGenerator(0.0, 1.0)),
+Resetter::Resetter(const FieldDescription& /*fieldDescription*/, double distanceDeviation,
+                   double bearingDeviation)
+    : uniformGenerator(MathUtils::getUniformRandomGenerator(0.0, 1.0)),
       distanceNoise(MathUtils::getNormalRandomGenerator(0.0, distanceDeviation)),
       bearingNoise(MathUtils::getNormalRandomGenerator(0.0, bearingDeviation)) {}
 

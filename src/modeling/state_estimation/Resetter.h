@@ -28,6 +28,7 @@ namespace state_estimation {
  */
 class Resetter {
 public:
+    /// The field description is not read: observations carry their landmarks' places.
     Resetter(const FieldDescription& fieldDescription, double distanceDeviation, double bearingDeviation);
 
     /**
@@ -67,7 +68,6 @@ public:
                               LandmarkObservation& o1, LandmarkObservation& o2);
 
 private:
-    [[maybe_unused]] const FieldDescription& fieldDescription;
     korvane_lib::math::MathUtils::UniformRandomGenerator uniformGenerator;
     korvane_lib::math::MathUtils::NormalRandomGenerator distanceNoise;
     korvane_lib::math::MathUtils::NormalRandomGenerator bearingNoise;

@@ -95,6 +95,9 @@ void JsonFileReader::read(const std::string& fileName, boost::property_tree::ptr
         // The stream reader does not know the file; name it, keeping the line.
         throw json_parser_error(error.message(), fileName, error.line());
     }
+    // The top level's own value text (an object or array has none) names the
+    // file, for the messages of those who convert the values later.
+    content.data() = fileName;
 }
 
 } // namespace configure_tree

@@ -15,6 +15,10 @@ namespace configure_tree {
 // comments, so they are blanked out first; line breaks are kept, so the line
 // that the reader reports for a syntax error is the line in the file.
 //
+// The content's own value text (which the JSON reader leaves empty for the
+// top-level object or array) is set to the file name, so that the readers
+// that convert the values later can name the file in their messages.
+//
 // Every failure raises boost::property_tree::json_parser_error whose what()
 // starts with the file name: "<file>: cannot open file", "<file>: read error",
 // "<file>(<line>): <problem>".
