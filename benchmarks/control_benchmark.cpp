@@ -1,5 +1,5 @@
 // Cost of one motion-control cycle (state machine, engine and servo) while
-// walking and while playing a keyframe motion.
+// walking, while playing a keyframe motion and while standing without a request.
 
 #include <memory>
 #include <string>
@@ -119,6 +119,33 @@ void BM_ControlCycleKeyframe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ControlCycleKeyframe);
+
+// No movement request: the idle machine holds the standing pose.
+void BM_ControlCycleIdle(benchmark::State& state) {
+    auto& normal = control::walking::OmnidirectionalWalkZMPParams::normalParams;
+    normal.period = 0.12;
+    normal.zCom = 0.34;
+    normal.zStep = 0.0375;
+    normal.doubleSupportRatio = 0.05;
+    normal.ySeparation = 0.046;
+    normal.armsCompensationFactor = 0.5;
+    control::ControlImpl control(0);
+    modeling::Modeling modeling(1, "korvane");
+    perception::Perception perception;
+    FixedDecisions decisions;
+    double time = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        advance(perception, time += 0.02);
+        state.ResumeTiming();
+        control.control(perception, modeling, decisions);
+        benchmark::DoNotOptimize(control.getJointsCommands());
+        state.PauseTiming();
+        follow(perception, control);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ControlCycleIdle);
 
 } // namespace
 

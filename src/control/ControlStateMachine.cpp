@@ -15,7 +15,8 @@ ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE 
       kickEngine(std::make_unique<kick::KickZMP>(kickParams, false, robot, new walking::InverseKinematics(robot))),
       walkEngine(std::make_unique<walking::OmnidirectionalWalkZMP>(walkParams, robot, walkInverseKinematics.get())),
       keyframePlayer(representations::KorvaneConstants::KEYFRAME_FOLDER), lastTime(0.0), lastWalkMode(0),
-      jointsOutput(), currentRequest(), smoothingCycles(0), walkUpdated(false) {}
+      jointsOutput(), currentRequest(), smoothingCycles(0), walkUpdated(false), standPose(), standPoseParams(),
+      standPoseValid(false) {}
 
 ControlStateMachine::~ControlStateMachine() {
     // Leave the states while the engines they use still exist.
@@ -77,17 +78,36 @@ korvane_lib::math::Pose2D ControlStateMachine::getWalkOdometry() const {
     return walkUpdated ? walkEngine->getOdometry() : korvane_lib::math::Pose2D();
 }
 
+namespace {
+
+bool sameWalkParams(const walking::OmnidirectionalWalkZMPParams& a, const walking::OmnidirectionalWalkZMPParams& b) {
+    return a.period == b.period && a.zCom == b.zCom && a.zStep == b.zStep &&
+           a.doubleSupportRatio == b.doubleSupportRatio && a.ySeparation == b.ySeparation &&
+           a.armsCompensationFactor == b.armsCompensationFactor && a.swingLinearShare == b.swingLinearShare &&
+           a.maxForwardSpeed == b.maxForwardSpeed && a.maxBackwardSpeed == b.maxBackwardSpeed &&
+           a.maxSidewaysSpeed == b.maxSidewaysSpeed && a.maxTurnRate == b.maxTurnRate;
+}
+
+} // namespace
+
 representations::NaoJoints ControlStateMachine::getStandPose() {
     const walking::OmnidirectionalWalkZMPParams params =
         walking::OmnidirectionalWalkZMPParams::getOmnidirectionalWalkZMPParams(walking::NORMAL_PARAMS);
-    representations::NaoJoints stand;
     // Without a usable parameter set (before the configuration is read) the
     // stand pose is the straight one.
     if (!(params.zCom > 0.0) || !(params.period > 0.0))
-        return stand;
+        return representations::NaoJoints();
+    if (standPoseValid && sameWalkParams(params, standPoseParams))
+        return standPose;
+    // The walk's start pose; every walk restarts the engine on its first cycle,
+    // so the restart done here changes no walk.
+    representations::NaoJoints stand;
     walkEngine->setWalkParams(params);
     walkEngine->restart();
     walkEngine->update(0.0, stand);
+    standPose = stand;
+    standPoseParams = params;
+    standPoseValid = true;
     return stand;
 }
 

@@ -87,7 +87,8 @@ public:
 
     // The standing pose: the normal walk's start pose (both feet below the
     // hips, knees bent to the walking height, arms down); the straight pose
-    // while no usable walk parameters are configured.
+    // while no usable walk parameters are configured. Computed once for a
+    // parameter set and kept until the normal set changes.
     representations::NaoJoints getStandPose();
     // The idle step: joint output := one smoothing move from the measured pose
     // toward the standing pose, so that a robot without a movement stands
@@ -125,6 +126,9 @@ private:
     std::shared_ptr<MovementRequest> currentRequest;
     int smoothingCycles;
     bool walkUpdated;
+    representations::NaoJoints standPose;
+    walking::OmnidirectionalWalkZMPParams standPoseParams;
+    bool standPoseValid;
 
     void countSmoothingStep();
 };

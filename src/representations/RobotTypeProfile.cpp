@@ -28,7 +28,7 @@ RobotTypeProfile RobotTypeProfile::getRobotTypeProfile(RobotType::ROBOT_TYPE typ
         case RobotType::NAO_TYPE_1:
             return RobotTypeProfile(0.055, -0.115, -0.05832, -0.07332, 0.10664, 6.1395, 6.1395, false, 0.0);
         case RobotType::NAO_TYPE_2:
-            return RobotTypeProfile(0.055, -0.115, -0.05832, -0.07332, 0.10664, 8.80667, 3.47234, false, 0.0);
+            return RobotTypeProfile(0.055, -0.115, -0.04, -0.055, 0.07, 8.80667, 3.47234, false, 0.0);
         case RobotType::NAO_TYPE_3:
             return RobotTypeProfile(0.072954143, -0.115, -0.067868424, -0.082868424, 0.125736848, 6.1395,
                                     6.1395, false, 0.0);

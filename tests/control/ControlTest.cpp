@@ -21,6 +21,9 @@
 #include "control/MovementSwitchSmoother.h"
 #include "control/WalkMovementState.h"
 #include "control/WalkRequest.h"
+#include "control/walking/InverseKinematics.h"
+#include "control/walking/OmnidirectionalWalkZMP.h"
+#include "control/walking/RobotPhysicalParameters.h"
 #include "decision_making/DecisionMaking.h"
 #include "modeling/Modeling.h"
 #include "representations/KorvaneConstants.h"
@@ -321,6 +324,60 @@ TEST_F(StateMachine, WithoutRequestsTheWalkStopsAndTheRobotStandsThenWalksAfresh
     EXPECT_FALSE(machine->isSmoothing());
     EXPECT_LE(machine->getWalkEngine().getStepVelocity().translation.x, 0.2 + 1e-6);
     EXPECT_LT(machine->getWalkEngine().getPhaseTime(), 0.05);
+}
+
+// The standing pose held while idle is the normal walk's start pose, computed
+// by an engine of its own from a standing start: the same before and after a
+// walk has left the machine's engine mid-stride or stopped, and a new normal
+// set gives that set's pose, not the one kept from the old set.
+TEST_F(StateMachine, IdleHoldsTheNormalWalksStartPoseWhateverTheEngineDidBefore) {
+    const auto startPose = [](const walking_params& set) {
+        const auto robot = control::walking::RobotPhysicalParameters::getNaoPhysicalParameters(0);
+        control::walking::InverseKinematics ik(robot);
+        control::walking::OmnidirectionalWalkZMP engine(set, robot, &ik);
+        NaoJoints pose;
+        engine.update(0.0, pose);
+        return pose;
+    };
+    const auto expectPose = [](const NaoJoints& actual, const NaoJoints& expected, const char* when) {
+        for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
+            EXPECT_NEAR(value(actual, j), value(expected, j), 1e-12) << when << ", joint " << j;
+    };
+    const std::shared_ptr<control::MovementRequest> none;
+    const NaoJoints first = startPose(walking_params::normalParams);
+    // Idle from the start: the machine moves the measured pose onto it.
+    for (int i = 0; i < 30; ++i) {
+        follow();
+        cycle(none);
+    }
+    expectPose(machine->getJointsOutput(), first, "idle from the start");
+    expectPose(machine->getStandPose(), first, "asked while idle");
+
+    // A walk leaves the engine in its own state; idle afterwards holds the same pose.
+    for (int i = 0; i < 40; ++i) {
+        follow();
+        cycle(walk(0.3));
+    }
+    for (int i = 0; i < 80; ++i) {
+        follow();
+        cycle(none);
+    }
+    ASSERT_TRUE(in<control::IdleState>());
+    expectPose(machine->getJointsOutput(), first, "idle after a walk");
+
+    // Another normal set: another pose, held from the next idle cycle on.
+    walking_params lower = walking_params::normalParams;
+    lower.zCom = 0.27;
+    lower.ySeparation = 0.045;
+    walking_params::normalParams = lower;
+    const NaoJoints second = startPose(lower);
+    ASSERT_GT((second - first).lInfiniteNorm(), 0.05);
+    for (int i = 0; i < 30; ++i) {
+        follow();
+        cycle(none);
+    }
+    expectPose(machine->getJointsOutput(), second, "idle with the new set");
+    expectPose(machine->getStandPose(), second, "asked with the new set");
 }
 
 // A motion that ignores requests is not frozen by cycles without one either.

@@ -10,7 +10,9 @@ using representations::RobotType;
 using representations::RobotTypeProfile;
 
 // Motion control takes the foot joints' speed limits from here; a wrong value
-// makes the servo clip (or overdrive) the ankles of that body type.
+// makes the servo clip (or overdrive) the ankles of that body type. The rows
+// are the simulator's robot model: type 2 has the standard legs and arms of
+// type 0 and differs only in its ankle speeds; types 1 and 3 have longer limbs.
 TEST(RobotTypeProfile, ProfilesPerType) {
     struct Row {
         int type;
@@ -21,7 +23,7 @@ TEST(RobotTypeProfile, ProfilesPerType) {
     const std::vector<Row> rows = {
         {0, 0.055, -0.115, -0.04, -0.055, 0.07, 6.1395, 6.1395, false, 0},
         {1, 0.055, -0.115, -0.05832, -0.07332, 0.10664, 6.1395, 6.1395, false, 0},
-        {2, 0.055, -0.115, -0.05832, -0.07332, 0.10664, 8.80667, 3.47234, false, 0},
+        {2, 0.055, -0.115, -0.04, -0.055, 0.07, 8.80667, 3.47234, false, 0},
         {3, 0.072954143, -0.115, -0.067868424, -0.082868424, 0.125736848, 6.1395, 6.1395, false, 0},
         {4, 0.055, -0.115, -0.04, -0.055, 0.07, 6.1395, 6.1395, true, 0.035517656},
         {5, 0, 0, 0, 0, 0, 0, 0, false, 0},
