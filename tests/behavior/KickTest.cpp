@@ -54,12 +54,12 @@ Vector2<double> strikePoint() {
 
 TEST(KickParametersTest, KicksAndTheirPoses) {
     LongDistanceKick kick;
-    // The ball in front of the left foot, the agent facing a little left of the target.
-    EXPECT_NEAR(-0.1015, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
-    EXPECT_NEAR(-0.0920, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
+    // The ball in front of the left foot, the agent facing the target.
+    EXPECT_NEAR(-0.131, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
+    EXPECT_NEAR(-0.040, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
     EXPECT_NEAR(0.131, strikePoint().x, 0.001); // ball 0.131 m ahead
     EXPECT_NEAR(0.040, strikePoint().y, 0.001); // and 0.04 m left, where the left foot strikes
-    EXPECT_NEAR(0.44, kick.getKickParameters().getSelfOrientation(), 1e-12);
+    EXPECT_NEAR(0.0, kick.getKickParameters().getSelfOrientation(), 1e-12);
     EXPECT_EQ("kickLeftLeg", kick.getKeyframeName());
 
     KickManager manager;
@@ -145,7 +145,7 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         }
     }
     // Any approach leaves the factory's circling behaviour sized for the kick.
-    EXPECT_NEAR(0.85 * std::hypot(-0.1015, -0.0920), factory().getCircleBall()->getCircleRadius(), 1e-9);
+    EXPECT_NEAR(0.85 * std::hypot(-0.131, -0.040), factory().getCircleBall()->getCircleRadius(), 1e-9);
 }
 
 TEST(KickBehaviorTest, AgentStandingOnTheBallDoesNotBreakTheApproach) {
