@@ -147,6 +147,24 @@ std::string ControlStateMachine::keyframePageFor(const std::string& name) const 
     return keyframePlayer.hasPage(own) ? own : name;
 }
 
+ControlStateMachine::SupportFoot ControlStateMachine::keyframeSupportFoot(const std::string& name, bool inverted) {
+    const std::string page = keyframePageFor(name);
+    if (!keyframePlayer.hasPage(page))
+        return SupportFoot::NONE;
+    const auto& steps = keyframePlayer.getPageManager().getPage(page)->getSteps();
+    if (steps.empty())
+        return SupportFoot::NONE;
+    const representations::NaoJoints& first = steps.front()->getJoints();
+    double roll = first.leftHipRoll + first.rightHipRoll;
+    if (inverted)
+        roll = -roll;
+    if (roll > LEAN_HIP_ROLL)
+        return SupportFoot::RIGHT;
+    if (roll < -LEAN_HIP_ROLL)
+        return SupportFoot::LEFT;
+    return SupportFoot::NONE;
+}
+
 keyframe::KeyframePlayer& ControlStateMachine::getKeyframePlayer() {
     return keyframePlayer;
 }

@@ -103,6 +103,15 @@ public:
     // place of the common one, for motions whose timing differs between the bodies.
     std::string keyframePageFor(const std::string& name) const;
 
+    enum class SupportFoot { NONE, LEFT, RIGHT };
+    // The foot over which a keyframe motion begins by leaning the torso (both hip
+    // rolls of its first step together beyond LEAN_HIP_ROLL; a positive roll
+    // carries the torso to the right over a planted foot), mirrored for an
+    // inverted request; NONE for a motion that starts between the feet, a
+    // composite page or a page that is not loaded.
+    SupportFoot keyframeSupportFoot(const std::string& name, bool inverted);
+    static constexpr double LEAN_HIP_ROLL = 0.2;
+
     // Reads the "stateMachine" node: "walk" goes to the walk engine, "kick" to the
     // kick engine, "keyframe" to the keyframe player; other children are skipped.
     template <typename Content, typename Key>

@@ -1,5 +1,7 @@
 #include "control/WalkMovementState.h"
 
+#include <cmath>
+
 #include "control/IdleState.h"
 #include "perception/Perception.h"
 
@@ -11,6 +13,8 @@ boost::statechart::result WalkMovementState::react(const SetMovementEvent& event
     const std::shared_ptr<MovementRequest>& request = event.getRequest();
     if (request) {
         context<ControlStateMachine>().setMovementRequest(request);
+        if (!stopRequested && request->getMovementType() == MovementRequestType::KEYFRAME)
+            keyframeRequest = std::dynamic_pointer_cast<KeyframeRequest>(request);
         if (request->getMovementType() != MovementRequestType::WALK)
             stopRequested = true;
     }
@@ -33,7 +37,24 @@ void WalkMovementState::control(perception::Perception& perception) {
             stopRequested = true; // only a walk request keeps the walk going
     }
     if (stopRequested) {
-        walk.requestStop();
+        if (!stopDecided) {
+            stopDecided = true;
+            const korvane_lib::math::Pose2D& step = walk.getStepVelocity();
+            quickStop = keyframeRequest && std::fabs(step.translation.x) <= QUICK_STOP_FORWARD_SPEED &&
+                        std::fabs(step.translation.y) <= QUICK_STOP_SIDEWAYS_SPEED;
+        }
+        bool lastStep = false;
+        if (quickStop) {
+            // The swing foot of the step in progress is the one that lands next.
+            const ControlStateMachine::SupportFoot foot =
+                machine.keyframeSupportFoot(keyframeRequest->getName(), keyframeRequest->isInverted());
+            lastStep = foot == ControlStateMachine::SupportFoot::NONE ||
+                       (foot == ControlStateMachine::SupportFoot::LEFT) == walk.isLeftSwing();
+        }
+        if (lastStep)
+            walk.requestStopAtStepEnd();
+        else
+            walk.requestStop();
         machine.setSmoothing(false);
     } else {
         walk.setDesiredVelocity(walkRequest->getVelocity());

@@ -12,6 +12,7 @@
 #include "control/ControlStateMachine.h"
 #include "control/CurrentMovementEndedEvent.h"
 #include "control/IControlMovementSystem.h"
+#include "control/KeyframeRequest.h"
 #include "control/SetMovementEvent.h"
 #include "control/WalkRequest.h"
 
@@ -34,8 +35,22 @@ public:
     void control(perception::Perception& perception) override;
     bool hasFinished() override;
 
+    // A walk asked for a keyframe motion while its step speeds are below these
+    // (m/s) stops without the two steps on the spot: at the end of the step that
+    // lands the foot over which the motion begins to lean (any step for a motion
+    // that starts between the feet). The torso then already swings toward that
+    // foot, and a kick starts 0.1-0.3 s sooner; from these speeds the robot
+    // stands on the spot.
+    static constexpr double QUICK_STOP_FORWARD_SPEED = 0.25;
+    static constexpr double QUICK_STOP_SIDEWAYS_SPEED = 0.2;
+
 private:
     std::shared_ptr<WalkRequest> walkRequest;
+    // The keyframe motion the walk stops for, if it was asked for first.
+    std::shared_ptr<KeyframeRequest> keyframeRequest;
+    // Whether the stop was asked for at the quick-stop speeds (decided once).
+    bool quickStop = false;
+    bool stopDecided = false;
 };
 
 } // namespace control

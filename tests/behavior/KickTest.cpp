@@ -54,12 +54,12 @@ Vector2<double> strikePoint() {
 
 TEST(KickParametersTest, KicksAndTheirPoses) {
     LongDistanceKick kick;
-    // The ball in front of the left foot, the agent facing a little left of the target.
-    EXPECT_NEAR(-0.1015, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
-    EXPECT_NEAR(-0.0920, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
+    // The ball in front of the left foot, the agent facing the target.
+    EXPECT_NEAR(-0.131, kick.getKickParameters().getRelativeSelfPosition().x, 1e-12);
+    EXPECT_NEAR(-0.040, kick.getKickParameters().getRelativeSelfPosition().y, 1e-12);
     EXPECT_NEAR(0.131, strikePoint().x, 0.001); // ball 0.131 m ahead
     EXPECT_NEAR(0.040, strikePoint().y, 0.001); // and 0.04 m left, where the left foot strikes
-    EXPECT_NEAR(0.44, kick.getKickParameters().getSelfOrientation(), 1e-12);
+    EXPECT_NEAR(0.0, kick.getKickParameters().getSelfOrientation(), 1e-12);
     EXPECT_EQ("kickLeftLeg", kick.getKeyframeName());
 
     KickManager manager;
@@ -145,7 +145,7 @@ TEST(KickBehaviorTest, StatesForTheEdgePoses) {
         }
     }
     // Any approach leaves the factory's circling behaviour sized for the kick.
-    EXPECT_NEAR(0.85 * std::hypot(-0.1015, -0.0920), factory().getCircleBall()->getCircleRadius(), 1e-9);
+    EXPECT_NEAR(0.85 * std::hypot(-0.131, -0.040), factory().getCircleBall()->getCircleRadius(), 1e-9);
 }
 
 TEST(KickBehaviorTest, AgentStandingOnTheBallDoesNotBreakTheApproach) {
@@ -239,6 +239,11 @@ TEST(KickBehaviorTest, FinalApproachStepsOnAWalkThatIgnoresSmallRequests) {
         {"ball 3 cm nearer", -0.03, 0.0},
         {"ball 3 cm right", 0.0, -0.03},
         {"ball 2 cm beyond and 2 cm left", 0.02, 0.02},
+        // Here 1.5 times the error alone stays under what the walk steps on.
+        {"ball 4.5 cm beyond", 0.045, 0.0},
+        {"ball 5.3 cm beyond", 0.053, 0.0},
+        {"ball 5 cm nearer", -0.05, 0.0},
+        {"ball 4.5 cm right", 0.0, -0.045},
     };
     const Vector2<double> ball(0.0, 0.0);
     const Vector2<double> target(10.0, 0.0);
@@ -307,6 +312,40 @@ TEST(KickBehaviorTest, KickStartsAnywayWhenTheWindowIsNotReachedAndStaysAskedFor
     again.behave(w.modeling);
     EXPECT_EQ(KickBehavior::FINE_APPROACH, again.getState());
     EXPECT_TRUE(asWalk(again.getMovementRequest()));
+}
+
+TEST(KickBehaviorTest, LeavingTheFinalApproachRestartsItsPatience) {
+    // An agent that does not move, 2 cm short of the window, spends most of its
+    // patience there, is pushed back out of the last 0.12 m (still in the fine
+    // approach) and comes back: it waits a whole patience again before it
+    // takes the wide tolerance.
+    const Vector2<double> ball(0.0, 0.0);
+    const Vector2<double> target(10.0, 0.0);
+    const double psi = kickPose(ball, target).psi;
+    TestWorld w(9);
+    w.cycle(1.0);
+    w.setBall(ball.x, ball.y);
+    KickBehavior kick(&factory());
+    kick.setTarget(target);
+    const Pose2D shortOfWindow = standingOff(ball, psi, 0.02, 0.012);
+    fineApproachFrom(w, kick, ball, target, shortOfWindow);
+    for (int cycle = 0; cycle < KickBehavior::FINAL_APPROACH_PATIENCE - 10; ++cycle) {
+        kick.behave(w.modeling);
+        ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState()) << cycle;
+    }
+    for (double back : {0.2, 0.5}) {
+        const Pose2D out = standingOff(ball, psi, back, 0.0);
+        w.setSelf(out.psi, out.translation.x, out.translation.y);
+        kick.behave(w.modeling);
+        ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState()) << back;
+    }
+    w.setSelf(shortOfWindow.psi, shortOfWindow.translation.x, shortOfWindow.translation.y);
+    for (int cycle = 0; cycle < KickBehavior::FINAL_APPROACH_PATIENCE; ++cycle) {
+        kick.behave(w.modeling);
+        ASSERT_EQ(KickBehavior::FINE_APPROACH, kick.getState()) << "back in the final approach, cycle " << cycle;
+    }
+    kick.behave(w.modeling);
+    EXPECT_EQ(KickBehavior::KICK, kick.getState());
 }
 
 TEST(CircleBallTest, ForwardSidewaysAndTurning) {

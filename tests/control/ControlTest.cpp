@@ -57,6 +57,9 @@ private:
 const char* const KEYFRAMES[][2] = {
     {"short.json", R"({"name": "short", "speedRate": 1, "interpolator": "linear",
                        "steps": [{"leftKneePitch": 0.5, "delta": 0.1}, {"leftKneePitch": 1.0, "delta": 0.1}]})"},
+    // Begins by leaning the torso over the right foot.
+    {"lean.json", R"({"name": "lean", "speedRate": 1, "interpolator": "linear",
+                      "steps": [{"leftHipRoll": 0.25, "rightHipRoll": 0.25, "delta": 0.1}, {"leftKneePitch": 1.0, "delta": 0.1}]})"},
 };
 
 // A machine with real walk parameters and one short keyframe page, stepped
@@ -68,7 +71,8 @@ protected:
         savedPrecise = walking_params::preciseParams;
         walking_params::normalParams = params(0.25, 0.2);
         walking_params::preciseParams = params(0.3, 0.25);
-        auto branch = control_test::keyframeBranch({{KEYFRAMES[0][0], KEYFRAMES[0][1]}});
+        auto branch = control_test::keyframeBranch(
+            {{KEYFRAMES[0][0], KEYFRAMES[0][1]}, {KEYFRAMES[1][0], KEYFRAMES[1][1]}});
         machine = std::make_unique<ControlStateMachine>();
         machine->getKeyframePlayer().setParameter(*branch);
         machine->initiate();
@@ -158,6 +162,62 @@ TEST_F(StateMachine, WalkStartsInTheSameCycleWithASmoothMoveAndEndsOnlyAfterWalk
     // From idle the request of the next cycle starts: here a walk, not the earlier keyframe.
     cycle(walk(0.1));
     EXPECT_TRUE(in<control::WalkMovementState>());
+}
+
+// From a slow walk a keyframe motion does not wait for the two steps on the
+// spot: the walk ends with the step that lands the foot the motion leans over
+// first (any step for a motion that starts between the feet); from a faster
+// walk it stops as before. Asked for at every cycle of a step, so both feet
+// are swinging in some of the cases.
+TEST_F(StateMachine, KeyframeFromASlowWalkStartsWhenItsSupportFootHasLanded) {
+    struct Case {
+        const char* name;
+        const char* page;
+        bool inverted;
+        double speed;
+        int expectLanded; // 1 right foot, -1 left foot, 0 either
+        double longest;   // periods from the request to the end of the walk
+    };
+    const double period = 0.25;
+    const std::vector<Case> cases = {
+        {"leaning right", "lean", false, 0.1, 1, 2.0},
+        {"leaning right, mirrored", "lean", true, 0.1, -1, 2.0},
+        {"between the feet", "short", false, 0.1, 0, 1.0},
+        {"fast walk", "lean", false, 0.5, 0, 3.0},
+    };
+    for (const Case& c : cases) {
+        for (int offset = 0; offset < static_cast<int>(period / 0.02) + 1; ++offset) {
+            SCOPED_TRACE(std::string(c.name) + ", request after " + std::to_string(offset) + " cycles");
+            machine = std::make_unique<ControlStateMachine>();
+            auto branch = control_test::keyframeBranch(
+                {{KEYFRAMES[0][0], KEYFRAMES[0][1]}, {KEYFRAMES[1][0], KEYFRAMES[1][1]}});
+            machine->getKeyframePlayer().setParameter(*branch);
+            machine->initiate();
+            for (int i = 0; i < 100 + offset; ++i) {
+                follow();
+                cycle(walk(c.speed));
+            }
+            ASSERT_TRUE(in<control::WalkMovementState>());
+            const auto keyframe = std::make_shared<control::KeyframeRequest>(c.page, c.inverted);
+            int cycles = 0;
+            while (in<control::WalkMovementState>() && cycles < 100) {
+                follow();
+                cycle(keyframe);
+                ++cycles;
+            }
+            ASSERT_TRUE(in<control::IdleState>());
+            EXPECT_LE(cycles * 0.02, c.longest * period + 0.02 + 1e-9);
+            // The next step would swing the other foot: the landed one supports.
+            if (c.expectLanded != 0) {
+                EXPECT_EQ(machine->getWalkEngine().isLeftSwing(), c.expectLanded > 0);
+            }
+            if (c.speed > control::WalkMovementState::QUICK_STOP_FORWARD_SPEED) {
+                EXPECT_GT(cycles * 0.02, 2.0 * period); // the two steps on the spot
+            }
+            cycle(keyframe);
+            EXPECT_TRUE(in<control::KeyframeMovementState>());
+        }
+    }
 }
 
 TEST_F(StateMachine, AnotherWalkModeRestartsWithSmoothingAndANewVelocityDoesNot) {

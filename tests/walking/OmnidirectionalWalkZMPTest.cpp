@@ -337,6 +337,63 @@ TEST_F(Walk, StopRequestEndsInTheStartPose) {
     }
 }
 
+// A stop at the end of the step in progress: no steps on the spot, and the
+// robot stands where that step put its feet, whatever the stop state so far.
+TEST_F(Walk, StopAtStepEndEndsWithTheStepInProgress) {
+    struct Case {
+        const char* name;
+        Pose2D velocity;
+        double phase; // share of the step walked when the stop is asked for
+        bool stopRequestedBefore;
+    };
+    const std::vector<Case> cases = {
+        {"slow forward, early in the step", Pose2D(0.0, 0.1, 0.0), 0.1, false},
+        {"slow forward, late in the step", Pose2D(0.0, 0.1, 0.0), 0.9, false},
+        {"turning and sideways", Pose2D(0.3, 0.05, -0.05), 0.5, false},
+        {"after a stop request", Pose2D(0.0, 0.2, 0.0), 0.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        walk.setDesiredVelocity(c.velocity);
+        walk.restart();
+        run(2.0);
+        while (cycle() == 0) {
+        }
+        for (int i = 0; i < static_cast<int>(c.phase * params.period / CYCLE); ++i)
+            cycle();
+        if (c.stopRequestedBefore)
+            walk.requestStop();
+        walk.requestStopAtStepEnd();
+        walk.requestStop(); // changes nothing any more
+        const double left = params.period - walk.getPhaseTime();
+        const Pose2D landing = walk.getSwingEnd();
+        const bool leftLands = walk.isLeftSwing();
+        int steps = 0;
+        int cycles = 0;
+        while (!walk.hasStopped() && cycles < 1000) {
+            steps += cycle();
+            ++cycles;
+        }
+        ASSERT_TRUE(walk.hasStopped());
+        EXPECT_EQ(steps, 1);
+        EXPECT_LE(cycles * CYCLE, left + CYCLE + 1e-9);
+        // The foot that was swinging has landed where the step put it and now supports.
+        EXPECT_NE(leftLands, walk.isLeftSwing());
+        const Pose2D previousSupport = walk.getSwingStart();
+        const Pose2D landed = OmnidirectionalWalkZMP::poseRelative(Pose2D(), landing);
+        EXPECT_NEAR(previousSupport.translation.x, landed.translation.x, 1e-9);
+        EXPECT_NEAR(previousSupport.translation.y, landed.translation.y, 1e-9);
+        EXPECT_NEAR(previousSupport.psi, landed.psi, 1e-9);
+        // Stopped, it stands with both feet where they are.
+        const NaoJoints standing = joints;
+        run(0.5);
+        EXPECT_DOUBLE_EQ(walk.getOdometry().translation.x, 0.0);
+        for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i)
+            EXPECT_NEAR(joints.getValue(static_cast<J>(i)), standing.getValue(static_cast<J>(i)), 1e-9) << i;
+        EXPECT_TRUE(firstOutside.empty()) << firstOutside;
+    }
+}
+
 namespace {
 
 struct Point {

@@ -73,6 +73,12 @@ void OmnidirectionalWalkZMP::requestStop() {
         stopState = 1;
 }
 
+void OmnidirectionalWalkZMP::requestStopAtStepEnd() {
+    // The last of the stopping steps is the one in progress.
+    if (stopState < 3)
+        stopState = 3;
+}
+
 bool OmnidirectionalWalkZMP::hasStopped() const {
     return stopState == 4;
 }

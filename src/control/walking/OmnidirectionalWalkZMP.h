@@ -52,6 +52,9 @@ public:
 
     // Finishes the current step, takes two steps of zero velocity and stops.
     void requestStop();
+    // Stops at the end of the step in progress, without the steps on the spot:
+    // both feet are down there, where that step put them.
+    void requestStopAtStepEnd();
     bool hasStopped() const;
     bool isStopping() const;
 

@@ -127,6 +127,10 @@ void KickBehavior::findState(modeling::Modeling& modeling) {
     inFinalApproach = error <= FINAL_APPROACH_DISTANCE;
     if (inFinalApproach) {
         ++finalApproachCycles;
+    } else {
+        // Back on the way to the kick pose: a later final approach starts
+        // patient, with no sums left from this one.
+        restartFinalApproach();
     }
     const bool patient = finalApproachCycles <= FINAL_APPROACH_PATIENCE && state != KICK;
     const double forwardTolerance = patient ? STRIKE_TOLERANCE_FORWARD : WIDE_TOLERANCE_FORWARD;
@@ -164,9 +168,7 @@ double finalComponent(double error, double deadBand, double minimum, double& int
     if (std::fabs(proportional + integral) < minimum) {
         integral = std::copysign(minimum, error) - proportional;
     }
-    if (std::fabs(error) < KickBehavior::FINAL_INTEGRAL_ZONE) {
-        integral += KickBehavior::FINAL_APPROACH_INTEGRAL_GAIN * error * CYCLE_TIME;
-    }
+    integral += KickBehavior::FINAL_APPROACH_INTEGRAL_GAIN * error * CYCLE_TIME;
     integral = MathUtils::saturate(integral, -KickBehavior::FINAL_MAX_INTEGRAL, KickBehavior::FINAL_MAX_INTEGRAL);
     const double v = proportional + integral;
     return std::copysign(MathUtils::saturate(std::fabs(v), minimum, KickBehavior::FINAL_MAX_SPEED), error);

@@ -61,11 +61,13 @@ public:
      * component is FINAL_APPROACH_GAIN (1/s) times what is left to go, at least
      * FINAL_MIN_FORWARD and FINAL_MIN_SIDEWAYS (m/s), at most FINAL_MAX_SPEED
      * (m/s). The walk does not move on requests this small on every body type
-     * (it steps on the spot), so within FINAL_INTEGRAL_ZONE (m) of the point
-     * what is left to go also adds up, at FINAL_APPROACH_INTEGRAL_GAIN (1/s^2)
-     * and up to FINAL_MAX_INTEGRAL (m/s), until the agent moves: the request
-     * grows from the smallest speed on. The sum is dropped when the error
-     * changes sign. Once the kick is asked for, it stays asked for while the
+     * (it steps on the spot), so what is left to go also adds up, at
+     * FINAL_APPROACH_INTEGRAL_GAIN (1/s^2) and up to FINAL_MAX_INTEGRAL (m/s),
+     * until the agent moves: the request grows from the smallest speed on, at
+     * any distance of the final approach (a proportional request of a few
+     * centimetres is as small as the walk ignores). The sum is dropped when the
+     * error changes sign, and when the agent leaves the final approach, which
+     * also restarts its patience count. Once the kick is asked for, it stays asked for while the
      * ball is within the wide tolerance: the walk has begun to stop, and a walk
      * request then would start it anew.
      */
@@ -74,7 +76,6 @@ public:
     static constexpr double FINAL_MIN_FORWARD = 0.05;
     static constexpr double FINAL_MIN_SIDEWAYS = 0.04;
     static constexpr double FINAL_MAX_SPEED = 0.2;
-    static constexpr double FINAL_INTEGRAL_ZONE = 0.04;
     static constexpr double FINAL_APPROACH_INTEGRAL_GAIN = 2.0;
     static constexpr double FINAL_MAX_INTEGRAL = 0.08;
     static constexpr double FINAL_TURN_GAIN = 2.0;
