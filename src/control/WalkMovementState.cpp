@@ -3,16 +3,37 @@
 #include <cmath>
 
 #include "control/IdleState.h"
+#include "control/KeyframeMovementState.h"
+#include "control/KeyframeRequest.h"
+#include "control/keyframe/KeyframeType.h"
 #include "perception/Perception.h"
 
 namespace control {
 
 using walking::OmnidirectionalWalkZMPParams;
 
+namespace {
+
+bool isCatch(const std::shared_ptr<MovementRequest>& request) {
+    if (request->getMovementType() != MovementRequestType::KEYFRAME)
+        return false;
+    auto keyframe = std::dynamic_pointer_cast<KeyframeRequest>(request);
+    return keyframe && (keyframe->getName() == keyframe::KeyframeType::CATCH_LEFT ||
+                        keyframe->getName() == keyframe::KeyframeType::CATCH_RIGHT);
+}
+
+} // namespace
+
 boost::statechart::result WalkMovementState::react(const SetMovementEvent& event) {
     const std::shared_ptr<MovementRequest>& request = event.getRequest();
     if (request) {
         context<ControlStateMachine>().setMovementRequest(request);
+        // The goalkeeper's catch cannot wait for the walk to stop (a shot passes
+        // the goalkeeper in about the time a stop takes): it starts at once, from
+        // wherever the step has the legs; its first step blends from the
+        // measured pose into the block.
+        if (isCatch(request))
+            return transit<KeyframeMovementState>();
         if (!stopRequested && request->getMovementType() == MovementRequestType::KEYFRAME)
             keyframeRequest = std::dynamic_pointer_cast<KeyframeRequest>(request);
         if (request->getMovementType() != MovementRequestType::WALK)

@@ -90,6 +90,51 @@ TEST(GoalieTest, CatchesABallComingAtIt) {
     EXPECT_NE(GoalieBehavior::CATCH, goalie.getState());
 }
 
+// The catch is asked for anew in every cycle while the ball looks dangerous, but
+// the motion control starts a motion again as soon as the last one has ended:
+// one catch is one motion, on the side chosen when it began, and afterwards the
+// goalkeeper stands while the ball still looks fast (a ball lying still in front
+// of a robot that has just moved can). Leaving the catch state ends the catch.
+TEST(GoalieTest, ACatchHeldForManyCyclesAsksForOneMotion) {
+    TestWorld w(1);
+    GoalieBehavior goalie(&factory());
+    double t = 1.0;
+    auto step = [&](double lateral, double speed) {
+        w.cycle(t);
+        t += 0.02;
+        w.setSelf(0.0, -14.7, 0.0);
+        w.setBall(-13.5, lateral, -speed, 0.0);
+        goalie.behave(w.modeling);
+    };
+    int asked = 0;
+    int lastAsked = -1;
+    for (int k = 0; k < 200; ++k) {
+        // The ball crosses to the other side during the catch.
+        step(k < 5 ? 0.3 : -0.3, 0.6);
+        ASSERT_EQ(GoalieBehavior::CATCH, goalie.getState()) << k;
+        auto keyframe = asKeyframe(goalie.getMovementRequest());
+        if (keyframe) {
+            EXPECT_EQ("catchLeft", keyframe->getName()) << k;
+            ++asked;
+            lastAsked = k;
+        } else {
+            EXPECT_FALSE(goalie.getMovementRequest()) << k << ": stands after the motion";
+        }
+    }
+    // Asked for in a first stretch long enough for a walk to stop, and shorter
+    // than the motion, so that it is not started a second time.
+    EXPECT_EQ(asked, lastAsked + 1);
+    EXPECT_GE(lastAsked * 0.02, 0.4);
+    EXPECT_LT(lastAsked * 0.02, 1.0);
+
+    // A slow ball ends the catch; the next fast ball is a new catch, on its own side.
+    step(-0.3, 0.1);
+    EXPECT_NE(GoalieBehavior::CATCH, goalie.getState());
+    step(-0.3, 0.6);
+    ASSERT_TRUE(asKeyframe(goalie.getMovementRequest()));
+    EXPECT_EQ("catchRight", asKeyframe(goalie.getMovementRequest())->getName());
+}
+
 TEST(GoalieTest, SlowBallNearTheGoalIsFetchedAndCleared) {
     TestWorld w(1);
     w.cycle(1.0);

@@ -60,6 +60,8 @@ const char* const KEYFRAMES[][2] = {
     // Begins by leaning the torso over the right foot.
     {"lean.json", R"({"name": "lean", "speedRate": 1, "interpolator": "linear",
                       "steps": [{"leftHipRoll": 0.25, "rightHipRoll": 0.25, "delta": 0.1}, {"leftKneePitch": 1.0, "delta": 0.1}]})"},
+    {"catchLeft.json", R"({"name": "catchLeft", "speedRate": 1, "interpolator": "linear",
+                       "steps": [{"leftHipRoll": 0.5, "delta": 0.1}, {"leftHipRoll": 0.0, "delta": 0.2}]})"},
 };
 
 // A machine with real walk parameters and one short keyframe page, stepped
@@ -72,7 +74,7 @@ protected:
         walking_params::normalParams = params(0.25, 0.2);
         walking_params::preciseParams = params(0.3, 0.25);
         auto branch = control_test::keyframeBranch(
-            {{KEYFRAMES[0][0], KEYFRAMES[0][1]}, {KEYFRAMES[1][0], KEYFRAMES[1][1]}});
+            {{KEYFRAMES[0][0], KEYFRAMES[0][1]}, {KEYFRAMES[1][0], KEYFRAMES[1][1]}, {KEYFRAMES[2][0], KEYFRAMES[2][1]}});
         machine = std::make_unique<ControlStateMachine>();
         machine->getKeyframePlayer().setParameter(*branch);
         machine->initiate();
@@ -218,6 +220,36 @@ TEST_F(StateMachine, KeyframeFromASlowWalkStartsWhenItsSupportFootHasLanded) {
             EXPECT_TRUE(in<control::KeyframeMovementState>());
         }
     }
+}
+
+// A shot passes the goalkeeper in about the time a walk takes to stop: its catch
+// ends the walk in the cycle it is asked for and plays from there, in the same
+// cycle, to its end (the kick approach's motions still wait for the stop, above).
+TEST_F(StateMachine, ACatchEndsAWalkAtOnce) {
+    cycle(walk(0.2));
+    for (int i = 0; i < 60; ++i) {
+        follow();
+        cycle(walk(0.2));
+    }
+    ASSERT_TRUE(in<control::WalkMovementState>());
+    ASSERT_FALSE(machine->isSmoothing());
+    auto catchLeft = std::make_shared<control::KeyframeRequest>("catchLeft", false);
+    follow();
+    cycle(catchLeft);
+    ASSERT_TRUE(in<control::KeyframeMovementState>());
+    EXPECT_EQ("catchLeft", machine->getKeyframePlayer().getCurrentPage()->getName());
+    int cycles = 0;
+    while (in<control::KeyframeMovementState>() && cycles++ < 100) {
+        follow();
+        cycle(walk(0.2)); // ignored while the catch plays
+    }
+    EXPECT_TRUE(in<control::IdleState>());
+    EXPECT_GE(cycles, 14); // 0.3 s of page
+    EXPECT_LT(cycles, 100);
+    // The next walk starts afresh, with a smooth move into its start pose.
+    cycle(walk(0.2));
+    EXPECT_TRUE(in<control::WalkMovementState>());
+    EXPECT_TRUE(machine->isSmoothing());
 }
 
 TEST_F(StateMachine, AnotherWalkModeRestartsWithSmoothingAndANewVelocityDoesNot) {

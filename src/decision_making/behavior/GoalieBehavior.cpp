@@ -40,7 +40,7 @@ Vector2<double> ownGoal(modeling::WorldModel& worldModel) {
 GoalieBehavior::GoalieBehavior() : GoalieBehavior(nullptr) {}
 
 GoalieBehavior::GoalieBehavior(BehaviorFactory* factory)
-    : Behavior(factory), state(HOLD_POSITION), ballToGoalDistance(0.0), ballToSelfDistance(0.0), ballSpeed(0.0),
+    : Behavior(factory), state(HOLD_POSITION), previousState(HOLD_POSITION), ballToGoalDistance(0.0), ballToSelfDistance(0.0), ballSpeed(0.0),
       closestOpponentToGoalDistance(0.0) {}
 
 GoalieBehavior::~GoalieBehavior() = default;
@@ -143,6 +143,12 @@ void GoalieBehavior::perform(modeling::Modeling& modeling) {
     switch (state) {
     case CATCH: {
         Keep* keep = factory->getKeep();
+        // One motion per stay in the catch state: while the ball keeps looking
+        // dangerous after the motion, the goalkeeper stands rather than
+        // throwing another one.
+        if (previousState != CATCH) {
+            keep->startCatch();
+        }
         keep->behave(modeling);
         movementRequest = keep->getMovementRequest();
         break;
@@ -174,6 +180,7 @@ void GoalieBehavior::perform(modeling::Modeling& modeling) {
 void GoalieBehavior::behave(modeling::Modeling& modeling) {
     movementRequest.reset();
     calculateParameters(modeling);
+    previousState = state;
     changeStates(modeling);
     if (factory != nullptr) {
         perform(modeling);

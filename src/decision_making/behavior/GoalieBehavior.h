@@ -40,6 +40,8 @@ public:
 
 private:
     int state;
+    /** The state before the latest transition: a catch begins when the state enters CATCH. */
+    int previousState;
     double ballToGoalDistance;
     double ballToSelfDistance;
     double ballSpeed;
