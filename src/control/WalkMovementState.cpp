@@ -1,6 +1,9 @@
 #include "control/WalkMovementState.h"
 
 #include "control/IdleState.h"
+#include "control/KeyframeMovementState.h"
+#include "control/KeyframeRequest.h"
+#include "control/keyframe/KeyframeType.h"
 #include "perception/Perception.h"
 
 namespace control {
@@ -13,6 +16,11 @@ boost::statechart::result WalkMovementState::react(const SetMovementEvent& event
         context<ControlStateMachine>().setMovementRequest(request);
         if (request->getMovementType() != MovementRequestType::WALK)
             stopRequested = true;
+        // A robot lying on the ground has no steps to finish: walking to a
+        // stop would only delay the get-up by the rest of the step.
+        const auto keyframe = std::dynamic_pointer_cast<KeyframeRequest>(request);
+        if (keyframe && keyframe::KeyframeType::isGetUpFromGround(keyframe->getName()))
+            return transit<KeyframeMovementState>();
     }
     return discard_event();
 }

@@ -21,7 +21,9 @@ class IdleState;
 
 // Walking. A new walk request changes the velocity (and, with another walk
 // mode, restarts the walk with a smooth move into its start pose); any other
-// request makes the walk stop, and the state ends once the engine has stopped.
+// request makes the walk stop, and the state ends once the engine has stopped;
+// a get-up from the ground (the robot has fallen) ends the walk at once and
+// starts in the same cycle.
 class WalkMovementState : public boost::statechart::simple_state<WalkMovementState, ControlStateMachine>,
                           public IControlMovementSystem {
 public:
