@@ -34,8 +34,13 @@ boost::statechart::result WalkMovementState::react(const SetMovementEvent& event
         // measured pose into the block.
         if (isCatch(request))
             return transit<KeyframeMovementState>();
-        if (!stopRequested && request->getMovementType() == MovementRequestType::KEYFRAME)
-            keyframeRequest = std::dynamic_pointer_cast<KeyframeRequest>(request);
+        // A robot lying on the ground has no steps to finish: walking to a
+        // stop would only delay the get-up by the rest of the step.
+        const auto keyframe = std::dynamic_pointer_cast<KeyframeRequest>(request);
+        if (keyframe && keyframe::KeyframeType::isGetUpFromGround(keyframe->getName()))
+            return transit<KeyframeMovementState>();
+        if (!stopRequested && keyframe)
+            keyframeRequest = keyframe;
         if (request->getMovementType() != MovementRequestType::WALK)
             stopRequested = true;
     }

@@ -23,7 +23,8 @@ class IdleState;
 // Walking. A new walk request changes the velocity (and, with another walk
 // mode, restarts the walk with a smooth move into its start pose); any other
 // request makes the walk stop, and the state ends once the engine has stopped.
-// The goalkeeper's catch is the exception: it ends the walk at once and plays.
+// Two requests end the walk at once and play from the same cycle: the
+// goalkeeper's catch and a get-up from the ground (the robot has fallen).
 class WalkMovementState : public boost::statechart::simple_state<WalkMovementState, ControlStateMachine>,
                           public IControlMovementSystem {
 public:

@@ -252,6 +252,47 @@ TEST_F(StateMachine, ACatchEndsAWalkAtOnce) {
     EXPECT_TRUE(machine->isSmoothing());
 }
 
+// A robot that falls while walking has no step to finish: a get-up from the
+// ground ends the walk in the cycle it arrives and its page plays from that
+// cycle on (any other keyframe still waits for the walk to stop, above), and the
+// next walk starts afresh with its smooth move.
+TEST_F(StateMachine, GetUpFromTheGroundEndsAWalkAtOnce) {
+    const std::vector<std::string> getUps = {"standUpFromFront", "standUpFromBack", "rollFromBackToFront",
+                                             "moveArmToFallBack"};
+    std::vector<std::pair<std::string, std::string>> files = {{KEYFRAMES[0][0], KEYFRAMES[0][1]}};
+    for (const std::string& name : getUps)
+        files.emplace_back(name + ".json", R"({"name": ")" + name + R"(", "speedRate": 1, "interpolator": "linear",
+            "steps": [{"leftKneePitch": 0.7, "delta": 0.1}, {"leftKneePitch": 0.2, "delta": 0.1}]})");
+    machine->getKeyframePlayer().setParameter(*control_test::keyframeBranch(files));
+    for (const std::string& name : getUps) {
+        SCOPED_TRACE(name);
+        cycle(walk(0.2));
+        ASSERT_TRUE(in<control::WalkMovementState>());
+        EXPECT_TRUE(machine->isSmoothing());
+        for (int i = 0; i < 60 && machine->isSmoothing(); ++i) {
+            follow();
+            cycle(walk(0.2));
+        }
+        for (int i = 0; i < 17; ++i) { // in mid-step
+            follow();
+            cycle(walk(0.2));
+        }
+        ASSERT_FALSE(machine->getWalkEngine().hasStopped());
+        auto getUp = std::make_shared<control::KeyframeRequest>(name, false);
+        follow();
+        cycle(getUp);
+        ASSERT_TRUE(in<control::KeyframeMovementState>());
+        EXPECT_EQ(machine->getKeyframePlayer().getCurrentPage()->getName(), name);
+        int cycles = 0;
+        while (in<control::KeyframeMovementState>() && cycles++ < 50) {
+            follow();
+            cycle(getUp);
+        }
+        EXPECT_TRUE(in<control::IdleState>());
+        EXPECT_NEAR(machine->getJointsOutput().leftKneePitch, 0.2, 1e-9); // the page ran to its end
+    }
+}
+
 TEST_F(StateMachine, AnotherWalkModeRestartsWithSmoothingAndANewVelocityDoesNot) {
     cycle(walk(0.2));
     for (int i = 0; i < 40; ++i) {

@@ -17,5 +17,10 @@ const std::string KeyframeType::FALL_BACK = "fallBack";
 const std::string KeyframeType::FALL_FRONT = "fallFront";
 const std::string KeyframeType::FALL_RIGHT_SIDE = "fallRightSide";
 
+bool KeyframeType::isGetUpFromGround(const std::string& name) {
+    return name == STAND_UP_FROM_FRONT || name == STAND_UP_FROM_BACK || name == ROLL_FROM_BACK_TO_FRONT ||
+           name == MOVE_ARM_TO_FALL_BACK;
+}
+
 } // namespace keyframe
 } // namespace control

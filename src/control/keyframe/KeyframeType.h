@@ -23,6 +23,10 @@ public:
     static const std::string FALL_BACK;
     static const std::string FALL_FRONT;
     static const std::string FALL_RIGHT_SIDE;
+
+    // True for the motions that fall recovery plays on a robot lying on the
+    // ground (the stand-ups, the roll off the back and the roll off a side).
+    static bool isGetUpFromGround(const std::string& name);
 };
 
 } // namespace keyframe
