@@ -67,6 +67,22 @@ void follow(perception::Perception& perception, control::ControlImpl& control) {
         perception.getAgentPerception().getNaoJoints() + control.getJointsCommands() * 0.02;
 }
 
+// The measured cycles: only the control cycle itself is timed, not the clock's
+// advance or the body following the commands.
+void measureCycles(benchmark::State& state, control::ControlImpl& control, modeling::Modeling& modeling,
+                   perception::Perception& perception, FixedDecisions& decisions, double time) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        advance(perception, time += 0.02);
+        state.ResumeTiming();
+        control.control(perception, modeling, decisions);
+        benchmark::DoNotOptimize(control.getJointsCommands());
+        state.PauseTiming();
+        follow(perception, control);
+        state.ResumeTiming();
+    }
+}
+
 void BM_ControlCycleWalking(benchmark::State& state) {
     auto& normal = control::walking::OmnidirectionalWalkZMPParams::normalParams;
     normal.period = 0.25;
@@ -86,16 +102,7 @@ void BM_ControlCycleWalking(benchmark::State& state) {
         control.control(perception, modeling, decisions);
         follow(perception, control);
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        advance(perception, time += 0.02);
-        state.ResumeTiming();
-        control.control(perception, modeling, decisions);
-        benchmark::DoNotOptimize(control.getJointsCommands());
-        state.PauseTiming();
-        follow(perception, control);
-        state.ResumeTiming();
-    }
+    measureCycles(state, control, modeling, perception, decisions, time);
 }
 BENCHMARK(BM_ControlCycleWalking);
 
@@ -107,16 +114,7 @@ void BM_ControlCycleKeyframe(benchmark::State& state) {
     FixedDecisions decisions;
     decisions.movement = std::make_shared<control::KeyframeRequest>("standUpFromFront", false);
     double time = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        advance(perception, time += 0.02);
-        state.ResumeTiming();
-        control.control(perception, modeling, decisions);
-        benchmark::DoNotOptimize(control.getJointsCommands());
-        state.PauseTiming();
-        follow(perception, control);
-        state.ResumeTiming();
-    }
+    measureCycles(state, control, modeling, perception, decisions, time);
 }
 BENCHMARK(BM_ControlCycleKeyframe);
 
@@ -134,16 +132,7 @@ void BM_ControlCycleIdle(benchmark::State& state) {
     perception::Perception perception;
     FixedDecisions decisions;
     double time = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        advance(perception, time += 0.02);
-        state.ResumeTiming();
-        control.control(perception, modeling, decisions);
-        benchmark::DoNotOptimize(control.getJointsCommands());
-        state.PauseTiming();
-        follow(perception, control);
-        state.ResumeTiming();
-    }
+    measureCycles(state, control, modeling, perception, decisions, time);
 }
 BENCHMARK(BM_ControlCycleIdle);
 

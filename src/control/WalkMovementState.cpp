@@ -14,12 +14,14 @@ using walking::OmnidirectionalWalkZMPParams;
 
 namespace {
 
-bool isCatch(const std::shared_ptr<MovementRequest>& request) {
-    if (request->getMovementType() != MovementRequestType::KEYFRAME)
-        return false;
-    auto keyframe = std::dynamic_pointer_cast<KeyframeRequest>(request);
-    return keyframe && (keyframe->getName() == keyframe::KeyframeType::CATCH_LEFT ||
-                        keyframe->getName() == keyframe::KeyframeType::CATCH_RIGHT);
+// The motions that cannot wait for the walk to stop. The goalkeeper's catch: a
+// shot passes the goalkeeper in about the time a stop takes, so it starts from
+// wherever the step has the legs (its first step blends from the measured pose
+// into the block). A get-up from the ground: a robot lying there has no steps to
+// finish, and walking to a stop would only delay it by the rest of the step.
+bool endsWalkAtOnce(const std::string& name) {
+    return name == keyframe::KeyframeType::CATCH_LEFT || name == keyframe::KeyframeType::CATCH_RIGHT ||
+           keyframe::KeyframeType::isGetUpFromGround(name);
 }
 
 } // namespace
@@ -28,16 +30,8 @@ boost::statechart::result WalkMovementState::react(const SetMovementEvent& event
     const std::shared_ptr<MovementRequest>& request = event.getRequest();
     if (request) {
         context<ControlStateMachine>().setMovementRequest(request);
-        // The goalkeeper's catch cannot wait for the walk to stop (a shot passes
-        // the goalkeeper in about the time a stop takes): it starts at once, from
-        // wherever the step has the legs; its first step blends from the
-        // measured pose into the block.
-        if (isCatch(request))
-            return transit<KeyframeMovementState>();
-        // A robot lying on the ground has no steps to finish: walking to a
-        // stop would only delay the get-up by the rest of the step.
         const auto keyframe = std::dynamic_pointer_cast<KeyframeRequest>(request);
-        if (keyframe && keyframe::KeyframeType::isGetUpFromGround(keyframe->getName()))
+        if (keyframe && endsWalkAtOnce(keyframe->getName()))
             return transit<KeyframeMovementState>();
         if (!stopRequested && keyframe)
             keyframeRequest = keyframe;
