@@ -43,6 +43,11 @@ boost::statechart::result WalkMovementState::react(const SetMovementEvent& event
 
 boost::statechart::result WalkMovementState::react(const ControlMovementEvent&) {
     control(context<ControlStateMachine>().getPerception());
+    if (handOver) {
+        // The keyframe motion plays its first cycle in this one.
+        post_event(ControlMovementEvent());
+        return transit<KeyframeMovementState>();
+    }
     return discard_event();
 }
 
@@ -107,8 +112,14 @@ void WalkMovementState::control(perception::Perception& perception) {
         const double elapsed = perception.getAgentPerception().getGlobalTime() - machine.getLastTime();
         machine.updateWalk(elapsed);
     }
-    if (hasFinished())
-        post_event(CurrentMovementEndedEvent());
+    if (hasFinished()) {
+        // A keyframe motion still asked for when the walk has stopped starts
+        // from the pose the walk stands in, without a cycle in idle between.
+        if (std::dynamic_pointer_cast<KeyframeRequest>(machine.getCurrentRequest()))
+            handOver = true;
+        else
+            post_event(CurrentMovementEndedEvent());
+    }
 }
 
 bool WalkMovementState::hasFinished() {

@@ -25,6 +25,8 @@ class IdleState;
 // request makes the walk stop, and the state ends once the engine has stopped.
 // Two requests end the walk at once and play from the same cycle: the
 // goalkeeper's catch and a get-up from the ground (the robot has fallen).
+// Another keyframe motion that is still asked for when the walk has stopped
+// starts in the cycle the walk stops, not from idle in the next one.
 class WalkMovementState : public boost::statechart::simple_state<WalkMovementState, ControlStateMachine>,
                           public IControlMovementSystem {
 public:
@@ -53,6 +55,8 @@ private:
     // Whether the stop was asked for at the quick-stop speeds (decided once).
     bool quickStop = false;
     bool stopDecided = false;
+    // The walk has stopped with a keyframe motion asked for: it takes over in the same cycle.
+    bool handOver = false;
 };
 
 } // namespace control

@@ -169,8 +169,9 @@ TEST_F(StateMachine, WalkStartsInTheSameCycleWithASmoothMoveAndEndsOnlyAfterWalk
 // From a slow walk a keyframe motion does not wait for the two steps on the
 // spot: the walk ends with the step that lands the foot the motion leans over
 // first (any step for a motion that starts between the feet); from a faster
-// walk it stops as before. Asked for at every cycle of a step, so both feet
-// are swinging in some of the cases.
+// walk it stops as before. Either way the motion plays its first cycle in the
+// cycle the walk stops. Asked for at every cycle of a step, so both feet are
+// swinging in some of the cases.
 TEST_F(StateMachine, KeyframeFromASlowWalkStartsWhenItsSupportFootHasLanded) {
     struct Case {
         const char* name;
@@ -207,7 +208,10 @@ TEST_F(StateMachine, KeyframeFromASlowWalkStartsWhenItsSupportFootHasLanded) {
                 cycle(keyframe);
                 ++cycles;
             }
-            ASSERT_TRUE(in<control::IdleState>());
+            // The motion takes over in the cycle the walk stops, without a cycle in idle.
+            ASSERT_TRUE(in<control::KeyframeMovementState>());
+            EXPECT_TRUE(machine->getWalkEngine().hasStopped());
+            EXPECT_EQ(machine->getKeyframePlayer().getCurrentPage()->getName(), c.page);
             EXPECT_LE(cycles * 0.02, c.longest * period + 0.02 + 1e-9);
             // The next step would swing the other foot: the landed one supports.
             if (c.expectLanded != 0) {
@@ -216,6 +220,9 @@ TEST_F(StateMachine, KeyframeFromASlowWalkStartsWhenItsSupportFootHasLanded) {
             if (c.speed > control::WalkMovementState::QUICK_STOP_FORWARD_SPEED) {
                 EXPECT_GT(cycles * 0.02, 2.0 * period); // the two steps on the spot
             }
+            // That cycle's output is the page's: the start of its blend, the measured pose.
+            EXPECT_LT((machine->getJointsOutput() - measured * NaoJoints::getNaoDirectionsFixing()).lInfiniteNorm(),
+                      1e-9);
             cycle(keyframe);
             EXPECT_TRUE(in<control::KeyframeMovementState>());
         }

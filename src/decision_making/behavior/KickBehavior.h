@@ -70,15 +70,20 @@ public:
      * also restarts its patience count. Once the kick is asked for, it stays asked for while the
      * ball is within the wide tolerance: the walk has begun to stop, and a walk
      * request then would start it anew.
+     * The agent turns toward the kick heading at FINAL_TURN_GAIN (1/s) times
+     * the heading error, at most FINAL_MAX_TURN (rad/s). Coming round the ball
+     * it faces the ball, 0.4-0.5 rad off the kick heading; at half this gain
+     * the kick waited about a second for that turn, and as long for the last
+     * 0.11 m from straight behind at a forward gain of 1.5.
      */
     static constexpr double FINAL_APPROACH_DISTANCE = 0.12;
-    static constexpr double FINAL_APPROACH_GAIN = 1.5;
+    static constexpr double FINAL_APPROACH_GAIN = 2.5;
     static constexpr double FINAL_MIN_FORWARD = 0.05;
     static constexpr double FINAL_MIN_SIDEWAYS = 0.04;
     static constexpr double FINAL_MAX_SPEED = 0.2;
     static constexpr double FINAL_APPROACH_INTEGRAL_GAIN = 2.0;
     static constexpr double FINAL_MAX_INTEGRAL = 0.08;
-    static constexpr double FINAL_TURN_GAIN = 2.0;
+    static constexpr double FINAL_TURN_GAIN = 4.0;
     static constexpr double FINAL_MAX_TURN = 0.8;
 
     KickBehavior();
