@@ -77,7 +77,11 @@ bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
     const perception::AgentPerception* perception = agentModel.getAgentPerception();
     const double now = perception != nullptr ? perception->getGlobalTime() : 0.0;
     const std::string* motion = &getUpMotionFor(agentModel, getUpRound);
-    if (*motion != getUpMotion) {
+    // The window runs from the fall, not from the last change of motion: a
+    // stand-up that lifts the torso (not lying for a moment) and then drops
+    // back would otherwise start a new window every time it is tried, and
+    // the other motion would never come.
+    if (getUpMotion.empty()) {
         getUpSince = now;
     } else if (now - getUpSince > GET_UP_ATTEMPT_TIME) {
         ++getUpRound;

@@ -57,7 +57,12 @@ public:
      */
     bool decideFall(modeling::Modeling& modeling);
 
-    /** Seconds of server time one get-up motion is given before another is tried. */
+    /**
+     * Seconds of server time one get-up motion is given before another is
+     * tried. The windows follow one another from the fall on, whatever the
+     * robot passes through meanwhile (rising for a moment and dropping back
+     * does not start a window again).
+     */
     static constexpr double GET_UP_ATTEMPT_TIME = 4.0;
 
     std::shared_ptr<std::string> getSayMessage() override;

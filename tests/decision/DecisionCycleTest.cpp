@@ -167,6 +167,49 @@ TEST(DecisionCycle, GetUpNeverRepeatsOneMotionForEverAndEndsUpright) {
     }
 }
 
+TEST(DecisionCycle, GetUpThatRisesAndDropsBackIsFollowedByTheOtherMotion) {
+    struct Case {
+        const char* what;
+        double ax, ay;           // lying
+        double riseAx, riseAy;   // the torso lifted for a moment: tilted 30 degrees, not lying
+        std::string first, next; // the motion for the pose, and the one that must follow
+    };
+    // A stand-up that lifts the torso and then drops back where it began,
+    // again and again: 1.2 s lying, 0.8 s half risen.
+    const std::vector<Case> cases = {
+        {"back", 0.0, 9.81, 0.0, 4.9, "standUpFromBack", "rollFromBackToFront"},
+        {"side", 9.81, 0.3, 4.9, 0.0, "moveArmToFallBack", "standUpFromBack"},
+    };
+    for (const Case& c : cases) {
+        ModelingHarness harness(5);
+        DecisionMakingImpl decisionMaking(std::make_shared<CountingStrategy>());
+        lie(harness, c.ax, c.ay, 0.0);
+        std::vector<std::string> lyingAsks; // what is asked for while lying, in order
+        double nextAskedAfter = -1.0;
+        for (int cycle = 0; cycle < 500; ++cycle) {
+            const bool rising = cycle % 100 >= 60;
+            if (rising) {
+                harness.cycle("PlayOn", c.riseAx, c.riseAy, 8.5);
+            } else {
+                harness.cycle("PlayOn", c.ax, c.ay, 0.0);
+            }
+            ASSERT_TRUE(decisionMaking.decideFall(harness.modeling)) << c.what;
+            const std::string name = keyframeName(decisionMaking.getMovementRequest());
+            if (harness.modeling.getAgentModel().isLying() && (lyingAsks.empty() || lyingAsks.back() != name)) {
+                lyingAsks.push_back(name);
+                if (name == c.next && nextAskedAfter < 0.0) {
+                    nextAskedAfter = cycle * 0.02;
+                }
+            }
+        }
+        ASSERT_FALSE(lyingAsks.empty()) << c.what;
+        EXPECT_EQ(lyingAsks.front(), c.first) << c.what;
+        // The other motion comes once the first attempt window has passed.
+        EXPECT_GE(nextAskedAfter, 0.0) << c.what;
+        EXPECT_LE(nextAskedAfter, DecisionMakingImpl::GET_UP_ATTEMPT_TIME + 1.3) << c.what;
+    }
+}
+
 TEST(DecisionCycle, RoleIsFixedAtTheFirstDecisionUpright) {
     struct Case {
         int number;
