@@ -1,5 +1,6 @@
 #include "control/WalkMovementState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/IdleState.h"
@@ -7,6 +8,7 @@
 #include "control/KeyframeRequest.h"
 #include "control/keyframe/KeyframeType.h"
 #include "perception/Perception.h"
+#include "representations/KorvaneConstants.h"
 
 namespace control {
 
@@ -25,6 +27,15 @@ bool endsWalkAtOnce(const std::string& name) {
 }
 
 } // namespace
+
+double WalkMovementState::wholeCycles(double elapsed) {
+    const double cycle = representations::KorvaneConstants::SAMPLE_TIME;
+    if (!(elapsed >= cycle / 4.0))
+        return 0.0;
+    if (!std::isfinite(elapsed))
+        return elapsed;
+    return std::max(1.0, std::floor(elapsed / cycle + 0.25)) * cycle;
+}
 
 boost::statechart::result WalkMovementState::react(const SetMovementEvent& event) {
     const std::shared_ptr<MovementRequest>& request = event.getRequest();
@@ -109,7 +120,8 @@ void WalkMovementState::control(perception::Perception& perception) {
     if (machine.isSmoothing()) {
         machine.smoothingStep(walk);
     } else {
-        const double elapsed = perception.getAgentPerception().getGlobalTime() - machine.getLastTime();
+        const double elapsed =
+            wholeCycles(perception.getAgentPerception().getGlobalTime() - machine.getLastTime());
         machine.updateWalk(elapsed);
     }
     if (hasFinished()) {

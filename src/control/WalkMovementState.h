@@ -47,6 +47,16 @@ public:
     // stands on the spot.
     static constexpr double QUICK_STOP_FORWARD_SPEED = 0.25;
     static constexpr double QUICK_STOP_SIDEWAYS_SPEED = 0.2;
+    // The time between two walk steps in whole server cycles. The server
+    // writes its single-precision clock in steps of 0.01 s, and as the clock
+    // drifts against those steps one cycle now and then reads 0.01 or 0.03 s.
+    // Taken as read, that puts every later step boundary half a cycle off the
+    // cycles: the motors then get another sequence of targets in each step,
+    // and the walk falls into a slower, stumbling gait. A reading counts n
+    // cycles from a quarter cycle below n to three quarters above (0.03 s is
+    // one cycle, 0.05 s two), at least one; less than a quarter cycle is no
+    // time.
+    static double wholeCycles(double elapsed);
 
 private:
     std::shared_ptr<WalkRequest> walkRequest;

@@ -316,6 +316,44 @@ TEST_F(StateMachine, AnotherWalkModeRestartsWithSmoothingAndANewVelocityDoesNot)
     EXPECT_DOUBLE_EQ(machine->getWalkEngine().getWalkParams().period, 0.3);
 }
 
+TEST(WalkMovementState, ElapsedTimeCountsWholeServerCycles) {
+    // The server's clock reads in steps of 0.01 s and drifts against the
+    // cycles: one cycle may read 0.01 or 0.03 s, two missed messages 0.05 s.
+    const struct {
+        double reading;
+        double elapsed;
+    } cases[] = {
+        {0.02, 0.02}, {0.0199999, 0.02}, {0.03, 0.02}, {0.01, 0.02}, {0.04, 0.04}, {0.05, 0.04},
+        {0.06, 0.06}, {0.0, 0.0},        {0.004, 0.0}, {-0.02, 0.0}, {std::nan(""), 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(control::WalkMovementState::wholeCycles(c.reading), c.elapsed, 1e-12) << c.reading;
+}
+
+TEST_F(StateMachine, ClockReadingsOffTheCyclesKeepTheStepsOnTheCycles) {
+    // A period of six cycles: every step boundary falls on a cycle, and stays
+    // there when the clock reads one cycle as 0.03 s and a later one as 0.01 s.
+    walking_params::normalParams.period = 0.12;
+    cycle(walk(0.3));
+    for (int i = 0; i < 40 && machine->isSmoothing(); ++i) {
+        follow();
+        cycle(walk(0.3));
+    }
+    ASSERT_FALSE(machine->isSmoothing());
+    const control::walking::OmnidirectionalWalkZMP& engine = machine->getWalkEngine();
+    for (int i = 0; i < 60; ++i) {
+        if (i == 7)
+            time += 0.01;
+        if (i == 31)
+            time -= 0.01;
+        follow();
+        cycle(walk(0.3));
+        const double cycles = engine.getPhaseTime() / 0.02;
+        EXPECT_NEAR(cycles, std::round(cycles), 1e-6) << "cycle " << i;
+    }
+    EXPECT_GT(engine.getStepVelocity().translation.x, 0.0);
+}
+
 TEST_F(StateMachine, KeyframeRunsToItsEndIgnoringRequestsThenReturnsToIdleWithItsPageReset) {
     Capture out(std::cout);
     auto keyframe = std::make_shared<control::KeyframeRequest>("short", false);
