@@ -126,7 +126,7 @@ protected:
 
 TEST_F(StateMachine, WalkStartsInTheSameCycleWithASmoothMoveAndEndsOnlyAfterWalkingToAStop) {
     EXPECT_TRUE(in<control::IdleState>());
-    cycle(walk(0.2));
+    cycle(walk(0.3));
     EXPECT_TRUE(in<control::WalkMovementState>());
     EXPECT_TRUE(machine->isSmoothing());
     // The first output lies one smoothing move (10 degrees) from the measured pose (all 0).
@@ -135,27 +135,29 @@ TEST_F(StateMachine, WalkStartsInTheSameCycleWithASmoothMoveAndEndsOnlyAfterWalk
     int cycles = 0;
     while (machine->isSmoothing() && cycles++ < 50) {
         follow();
-        cycle(walk(0.2));
+        cycle(walk(0.3));
     }
     EXPECT_FALSE(machine->isSmoothing());
     EXPECT_LT(cycles, 50);
     double forward = 0.0;
     for (int i = 0; i < 50; ++i) {
         follow();
-        cycle(walk(0.2));
+        cycle(walk(0.3));
         forward += machine->getWalkEngine().getOdometry().translation.x;
     }
     EXPECT_TRUE(in<control::WalkMovementState>());
-    EXPECT_GT(forward, 0.05); // one second of walking at up to 0.2 m/s
+    EXPECT_GT(forward, 0.05); // one second of walking at up to 0.3 m/s
 
-    // A keyframe request stops the walk; it is not queued.
+    // A keyframe request stops the walk; it is not queued. At this speed the
+    // walk stops with its two steps on the spot, so the stop takes cycles
+    // whatever phase the request comes in.
     auto keyframe = std::make_shared<control::KeyframeRequest>("short", false);
     cycle(keyframe);
     int stopping = 0;
     while (in<control::WalkMovementState>() && stopping++ < 100) {
         EXPECT_FALSE(machine->isSmoothing());
         follow();
-        auto again = walk(0.2);
+        auto again = walk(0.3);
         cycle(again); // a walk request while stopping does not resume the walk
         EXPECT_EQ(machine->getCurrentRequest(), again);
     }
