@@ -70,7 +70,7 @@ const std::string& getUpMotionFor(modeling::AgentModel& agentModel, int round) {
 bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
     modeling::AgentModel& agentModel = modeling.getAgentModel();
     if (!agentModel.hasFallen()) {
-        getUpMotion.clear();
+        gettingUp = false;
         getUpRound = 0;
         return false;
     }
@@ -81,14 +81,14 @@ bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
     // stand-up that lifts the torso (not lying for a moment) and then drops
     // back would otherwise start a new window every time it is tried, and
     // the other motion would never come.
-    if (getUpMotion.empty()) {
+    if (!gettingUp) {
+        gettingUp = true;
         getUpSince = now;
     } else if (now - getUpSince > GET_UP_ATTEMPT_TIME) {
         ++getUpRound;
         getUpSince = now;
         motion = &getUpMotionFor(agentModel, getUpRound);
     }
-    getUpMotion = *motion;
     lookRequest = std::make_shared<control::LookRequest>(0.0, 0.0);
     // The roll off a side is made for a robot lying on its left side;
     // on the right side it is played mirrored.

@@ -77,9 +77,9 @@ private:
     std::shared_ptr<korvane_lib::math::Pose2D> beamRequest;
     std::shared_ptr<control::LookRequest> lookRequest;
     std::shared_ptr<std::string> sayMessage;
-    // The fall being recovered from: the motion asked for, since when, and
-    // how many attempt windows have passed.
-    std::string getUpMotion;
+    // The fall being recovered from: whether one is, since when the current
+    // attempt window runs, and how many windows have passed.
+    bool gettingUp = false;
     double getUpSince = 0.0;
     int getUpRound = 0;
     // Speaks for the agent while it is down (no role runs then): team-mates
