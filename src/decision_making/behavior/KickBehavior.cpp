@@ -26,10 +26,8 @@ using korvane_lib::math::Vector3;
 namespace {
 
 const std::string DRAWING_SET = "animated.line";
-// Angle (rad) between agent and kick position, seen from the ball, up to which the agent is on the right side
-// and walks straight to the kick pose. Coming after a kicked ball the agent mostly arrives within 0.3 rad of the
-// kick line; at 0.05 rad nearly every approach circled the ball first, a median 2.2 s.
-constexpr double SIDE_TOLERANCE = 0.3;
+// Angle (rad) between agent and kick position, seen from the ball, up to which the agent is on the right side.
+constexpr double SIDE_TOLERANCE = 0.05;
 constexpr double ALIGNMENT_LIMIT = 30.0;
 constexpr double RADIAL_TOLERANCE = 0.4;
 

@@ -51,12 +51,10 @@ public:
     /**
      * The fine approach aims this far (m) beyond the kick pose, along the kick
      * heading, while it is farther than FINAL_APPROACH_DISTANCE from it: its
-     * walk requests shrink with the distance left (1/s times it), and aimed at
-     * the pose itself they would fade before it. With 0.3 m the agent still
-     * walks at about 0.4 m/s where the final approach takes over; from 1 m
-     * away with 0.025 m it took about 4 s to get there.
+     * walk requests shrink with the distance left and aimed at the pose itself
+     * they would fade before it.
      */
-    static constexpr double APPROACH_LEAD = 0.3;
+    static constexpr double APPROACH_LEAD = 0.025;
     /**
      * Within this distance (m) of the kick pose the agent steps the ball onto
      * the strike point, steered by where it sees the ball: each velocity
