@@ -29,6 +29,12 @@ constexpr double GOAL_TARGET_SHIFT_DISTANCE = 3.0;
 constexpr double CONTESTED_BALL_DISTANCE = 0.5;
 // The ball beside the goal mouth and within this distance (m) of the goal line.
 constexpr double CORNER_DEPTH = 2.0;
+// The dribble line runs this far (m) to the left of the ball's centre, so that
+// the ball meets the toe of the right foot: walked through along its centre it
+// met the gap between the feet, and the inner edge of one foot sent it off
+// 30-40 degrees to one side, after which the agent stopped to turn and went
+// round it.
+constexpr double DRIBBLE_LINE_OFFSET = 0.05;
 
 bool isLeftOf(const Vector2<double>& direction, const Vector2<double>& origin, const Vector2<double>& p) {
     const Vector2<double> d = p - origin;
@@ -148,7 +154,7 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
 
     FollowLine* followLine = factory->getFollowLine();
     if (state == DRIBBLE) {
-        followLine->setLine(theta, b);
+        followLine->setLine(theta, b + Vector2<double>(-std::sin(theta), std::cos(theta)) * DRIBBLE_LINE_OFFSET);
         followLine->behave(modeling);
         movementRequest = followLine->getMovementRequest();
     } else if ((closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal) {
