@@ -28,19 +28,19 @@ TEST(NavigationHelperTest, DefaultParameters) {
     NavigationHelperParams p = NavigationHelperParams::getDefaultParams();
     EXPECT_DOUBLE_EQ(1.2, p.maxForwardSpeed);
     EXPECT_DOUBLE_EQ(0.9, p.maxBackwardSpeed);
-    EXPECT_DOUBLE_EQ(0.4, p.maxSidewaysSpeed);
+    EXPECT_DOUBLE_EQ(0.65, p.maxSidewaysSpeed);
     EXPECT_NEAR(5.0 * M_PI / 3.0, p.maxTurnRate, 1e-12);
     EXPECT_DOUBLE_EQ(M_PI, p.headingGain);
 }
 
 TEST(NavigationHelperTest, LimitLawTable) {
     const double diag = std::sqrt(0.5);
-    const double budget45 = (1.2 + 0.4) * diag;
+    const double budget45 = (1.2 + 0.65) * diag;
     const std::vector<LimitCase> cases = {
         {"forward within budget", Pose2D(0, 0.5, 0), Pose2D(0, 0.5, 0)},
         {"forward over budget", Pose2D(0, 3.0, 0), Pose2D(0, 1.2, 0)},
         {"backward over budget", Pose2D(0, -3.0, 0), Pose2D(0, -0.9, 0)},
-        {"sideways over budget", Pose2D(0, 0, -2.0), Pose2D(0, 0, -0.4)},
+        {"sideways over budget", Pose2D(0, 0, -2.0), Pose2D(0, 0, -0.65)},
         {"diagonal forward-left", Pose2D(0, 10, 10), Pose2D(0, budget45 * diag, budget45 * diag)},
         {"half turn halves budget", Pose2D(150 * DEG, 3.0, 0), Pose2D(150 * DEG, 0.6, 0)},
         {"full turn leaves nothing", Pose2D(300 * DEG, 3.0, 1.0), Pose2D(300 * DEG, 0, 0)},

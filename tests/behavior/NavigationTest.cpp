@@ -277,10 +277,10 @@ TEST(NavigateToPositionTest, ConvergesToThePoseTurningFirst) {
             navigate.behave(w.modeling);
             const Pose2D v = asWalk(navigate.getMovementRequest())->getVelocity();
             // Turning at speed leaves little room to walk: the translation budget
-            // shrinks with the turn rate (sqrt(1.2^2 + 0.4^2) m/s is the largest,
+            // shrinks with the turn rate (sqrt(1.2^2 + 0.65^2) m/s is the largest,
             // on a diagonal).
             EXPECT_LE(v.translation.length(),
-                      (1.0 - std::fabs(v.psi) / rad(300.0)) * std::hypot(1.2, 0.4) + 1e-9);
+                      (1.0 - std::fabs(v.psi) / rad(300.0)) * std::hypot(1.2, 0.65) + 1e-9);
             w.walk(navigate.getMovementRequest());
         }
         EXPECT_LT(steps, 4000) << c.target.translation.x << " " << c.target.translation.y;
@@ -294,7 +294,7 @@ TEST(FollowLineTest, SidewaysCorrectionTowardTheLine) {
     w.cycle(1.0);
     decision_making::behavior::FollowLine follow(nullptr);
     follow.setLine(0.0, Vector2<double>(0.0, 0.0));
-    // 2 pi per metre of offset, within the sideways budget of 0.4 m/s.
+    // 2 pi per metre of offset, within the sideways budget of 0.65 m/s.
     w.setSelf(0.0, 3.0, 0.05);
     follow.behave(w.modeling);
     EXPECT_NEAR(-0.1 * PI, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
@@ -303,7 +303,7 @@ TEST(FollowLineTest, SidewaysCorrectionTowardTheLine) {
     EXPECT_NEAR(0.06 * PI, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
     w.setSelf(0.0, 3.0, 2.0);
     follow.behave(w.modeling);
-    EXPECT_NEAR(-0.4, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
+    EXPECT_NEAR(-0.65, asWalk(follow.getMovementRequest())->getVelocity().translation.y, 1e-9);
     representations::NavigationParams::normalParams = saved;
 }
 

@@ -485,9 +485,9 @@ TEST_F(Walk, ZeroMomentPointStaysInsideTheSupportPolygon) {
 // What decision making can ask for: the walk-velocity helper's budget law (the
 // turn rate, limited to 300 deg/s, uses up its share of a translation budget of
 // forward or backward and sideways limits) up to the normal walk set's limits
-// of 1.1 m/s forward, 0.4 m/s backward and sideways and 1 rad/s turning.
+// of 1.1 m/s forward, 0.4 m/s backward, 0.65 m/s sideways and 2.6 rad/s turning.
 std::vector<Pose2D> requestableVelocities() {
-    const double forward = 1.1, backward = 0.4, sideways = 0.4, turn = 1.0, helperTurn = 5.0 * PI / 3.0;
+    const double forward = 1.1, backward = 0.4, sideways = 0.65, turn = 2.6, helperTurn = 5.0 * PI / 3.0;
     std::vector<Pose2D> velocities;
     for (double psi : {-turn, -turn / 2.0, 0.0, turn / 2.0, turn}) {
         const double k = 1.0 - std::fabs(psi) / helperTurn;
@@ -676,14 +676,16 @@ TEST(WalkVelocityLimits, RequestsAreScaledIntoTheLimits) {
     EXPECT_DOUBLE_EQ(open.limitVelocity(Pose2D(5.0, 2.0, -1.0)).translation.x, 2.0);
 }
 
-// Navigation asks for up to 0.9 m/s forward or backward, 0.4 m/s sideways and
-// 300 deg/s of turning; with the configured sets every step's velocity stays
-// inside the set's limits, so the walk never plans a step it cannot take.
+// Navigation asks for up to 1.2 m/s forward, 0.9 m/s backward, 0.65 m/s
+// sideways and 300 deg/s of turning; with the configured sets every step's
+// velocity stays inside the set's limits, so the walk never plans a step it
+// cannot take.
 TEST_F(Walk, ConfiguredSetsExecuteOnlyWhatTheirLimitsAllow) {
     const double turn = 5.0 * PI / 3.0;
-    const std::vector<Pose2D> requests = {Pose2D(0.0, 0.9, 0.0),   Pose2D(0.0, -0.9, 0.0),
-                                          Pose2D(0.0, 0.0, 0.4),   Pose2D(turn, 0.0, 0.0),
-                                          Pose2D(-turn, 0.9, 0.4), Pose2D(turn / 2.0, 0.6, -0.3)};
+    const std::vector<Pose2D> requests = {Pose2D(0.0, 1.2, 0.0),   Pose2D(0.0, -0.9, 0.0),
+                                          Pose2D(0.0, 0.0, 0.65),  Pose2D(turn, 0.0, 0.0),
+                                          Pose2D(-turn, 0.9, 0.4), Pose2D(turn / 2.0, 0.6, -0.3),
+                                          Pose2D(2.6, 0.0, -0.65), Pose2D(0.0, 1.2, 0.65)};
     for (const auto& configured : configuredWalkSets()) {
         const std::string& file = configured.first;
         const OmnidirectionalWalkZMPParams& set = configured.second;
