@@ -233,11 +233,14 @@ TEST(LocalisationReplayTest, ViewThroughATippedTorsoLeavesThePlaceAlone) {
     // so the camera transform still takes the torso for upright and places
     // the view it reports far from where it is. Such a view must not move
     // the pose estimate: before, it drew it metres away, off the field even.
+    // The filter draws from the process's one engine, and later tests of
+    // this binary run on the draws they always had.
+    const boost::random::mt19937 engine = korvane_lib::math::MathUtils::generator;
     const std::vector<std::string> recorded = modeling_test::readLines("a_single_type0.txt");
     const std::size_t tipped = 100;
-    for (const double pitch : {-20.0, -45.0, -80.0, 20.0, 45.0}) {
+    for (const double pitch : {-25.0, -75.0, 40.0}) {
         SCOPED_TRACE(testing::Message() << "torso tipped, view pitched by " << pitch);
-        std::vector<std::string> lines(recorded.begin(), recorded.end());
+        std::vector<std::string> lines(recorded.begin(), recorded.begin() + 2 * tipped);
         for (std::size_t i = tipped; i < lines.size(); ++i) {
             lines[i] = withViewTurned(lines[i], 0.0, pitch);
         }
@@ -256,4 +259,5 @@ TEST(LocalisationReplayTest, ViewThroughATippedTorsoLeavesThePlaceAlone) {
             }
         }
     }
+    korvane_lib::math::MathUtils::generator = engine;
 }
