@@ -42,7 +42,45 @@ const double BALL_SEEN_LATELY = 2.0;
 const int OWN_KICK_OFF = 1;
 const int PLAY_ON = 3;
 
+// The camera transform places the seen landmarks by the joint angles, as if
+// the support sole lay flat on the ground. When it does not (the robot tips
+// over, lies or is getting up), the whole view is turned: the seen flags and
+// line points no longer lie on the ground, nor the goal posts' tops at their
+// height. Each seen point's height error over its distance is the tilt it
+// tells; walking and turning the head keep the middle one of a view within a
+// few degrees, a tipping robot's is over 15 degrees.
+const double MAX_VIEW_TILT = 0.25; // rad
+
+bool finite(const Vector3<double>& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void addTilt(std::vector<double>& tilts, const Vector3<double>& seen, double knownHeight) {
+    if (finite(seen)) {
+        tilts.push_back(std::atan2(std::fabs(seen.z - knownHeight), std::hypot(seen.x, seen.y)));
+    }
+}
+
 } // namespace
+
+bool WorldModel::viewFitsTheField() {
+    viewTilts.clear();
+    for (perception::VisibleFlag* flag : visibleFlags) {
+        addTilt(viewTilts, flag->getPosition(), fieldDescription.getFlagKnownPosition(flag->getFlagType()).z);
+    }
+    for (perception::VisibleGoalPost* post : visibleGoalPosts) {
+        addTilt(viewTilts, post->getPosition(),
+                fieldDescription.getGoalPostKnownPosition(post->getGoalPostType()).z);
+    }
+    for (perception::VisibleLine* line : visibleLines) {
+        addTilt(viewTilts, line->getPosition(), 0.0);
+        addTilt(viewTilts, line->getPosition2(), 0.0);
+    }
+    if (viewTilts.empty()) {
+        return true;
+    }
+    auto middle = viewTilts.begin() + static_cast<std::ptrdiff_t>(viewTilts.size() / 2);
+    std::nth_element(viewTilts.begin(), middle, viewTilts.end());
+    return *middle <= MAX_VIEW_TILT;
+}
 
 WorldModel::WorldModel(std::string ourTeamName)
     : fieldDescription(), ballModel(), selfModel(fieldDescription), positioningModel(), teammateModels(),
@@ -188,11 +226,12 @@ void WorldModel::update(perception::AgentPerception& perception, AgentModel& age
         }
     }
 
-    if (ourPlaySide == PlaySide::UNKNOWN) {
-        // Until the server has named the side, the landmarks' places are not
-        // known: matching them against either table would settle the
-        // localiser on a pose that may be mirrored. It follows the odometry
-        // only.
+    // Until the server has named the side, the landmarks' places are not
+    // known: matching them against either table would settle the localiser
+    // on a pose that may be mirrored. A view that does not fit the field
+    // (seen through a tilted torso) would draw it metres away, off the field
+    // even. In either case it follows the odometry only.
+    if (ourPlaySide == PlaySide::UNKNOWN || !viewFitsTheField()) {
         noFlags.clear();
         noGoalPosts.clear();
         noLines.clear();

@@ -198,6 +198,9 @@ private:
     static void sortByDistance(std::vector<PlayerDistance>& list);
     static bool validNumber(int number) { return number >= 1 && number <= NUMBER_OF_PLAYERS; }
     void syncClosestToBall();
+    // False when the cycle's view, placed with the camera transform, does not
+    // fit the field: the transform is off and the view must not localise.
+    bool viewFitsTheField();
     representations::OtherPlayer* placeholder();
 
     FieldDescription fieldDescription;
@@ -235,7 +238,10 @@ private:
     std::vector<perception::VisibleFlag*> visibleFlags;
     std::vector<perception::VisibleGoalPost*> visibleGoalPosts;
     std::vector<perception::VisibleLine*> visibleLines;
-    // Always empty: what the localiser is given while the side is unknown.
+    // Tilt (rad) that each point of the cycle's view tells; reused storage.
+    std::vector<double> viewTilts;
+    // Always empty: what the localiser is given while the side is unknown or
+    // the view does not fit the field.
     std::vector<perception::VisibleFlag*> noFlags;
     std::vector<perception::VisibleGoalPost*> noGoalPosts;
     std::vector<perception::VisibleLine*> noLines;

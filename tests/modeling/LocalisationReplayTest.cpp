@@ -143,25 +143,16 @@ TEST(LocalisationReplayTest, BeamedRobotsOnBothSidesFindTheirPlace) {
 
 namespace {
 
-// The message as the server would send it with the head turned by a yaw and
-// a pitch (degrees, the joints' own signs): the joint readings say so, and
-// every seen direction is given in the turned camera frame. The head's centre
-// lies on the neck's yaw axis and 5 mm from the pitch axis, so the camera
-// stays where it was to within that.
-std::string withHeadTurned(const std::string& message, double yawDegrees, double pitchDegrees) {
+// Every seen direction of the message as a camera turned by a yaw and then
+// a pitch (degrees; positive pitch looks up) would report it.
+std::string withViewTurned(const std::string& message, double yawDegrees, double pitchDegrees) {
     const double pi = modeling_test::PI;
     const double a = yawDegrees * pi / 180.0;
     const double b = pitchDegrees * pi / 180.0;
     char buffer[64];
-    std::string out = message;
-    std::snprintf(buffer, sizeof buffer, "(n hj1) (ax %.2f)", yawDegrees);
-    out = std::regex_replace(out, std::regex("\\(n hj1\\) \\(ax [-0-9.]+\\)"), buffer);
-    std::snprintf(buffer, sizeof buffer, "(n hj2) (ax %.2f)", pitchDegrees);
-    out = std::regex_replace(out, std::regex("\\(n hj2\\) \\(ax [-0-9.]+\\)"), buffer);
-
     static const std::regex polar("\\(pol ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\\)");
     std::string result;
-    std::sregex_iterator it(out.begin(), out.end(), polar), end;
+    std::sregex_iterator it(message.begin(), message.end(), polar), end;
     std::size_t last = 0;
     for (; it != end; ++it) {
         const std::smatch& m = *it;
@@ -170,18 +161,33 @@ std::string withHeadTurned(const std::string& message, double yawDegrees, double
         const double v = std::stod(m[3]) * pi / 180.0;
         // Direction with the head straight: x forward, y left, z up.
         const double x = std::cos(v) * std::cos(h), y = std::cos(v) * std::sin(h), z = std::sin(v);
-        // Into the head frame: undo the yaw about z, then the pitch, which
+        // Into the turned frame: undo the yaw about z, then the pitch, which
         // turns about the robot's right-pointing axis (positive looks up).
         const double x1 = std::cos(a) * x + std::sin(a) * y, y1 = -std::sin(a) * x + std::cos(a) * y;
         const double x2 = std::cos(b) * x1 + std::sin(b) * z, z2 = -std::sin(b) * x1 + std::cos(b) * z;
         std::snprintf(buffer, sizeof buffer, "(pol %.2f %.2f %.2f)", d, std::atan2(y1, x2) * 180.0 / pi,
                       std::asin(std::max(-1.0, std::min(1.0, z2))) * 180.0 / pi);
-        result.append(out, last, m.position(0) - last);
+        result.append(message, last, m.position(0) - last);
         result += buffer;
         last = m.position(0) + m.length(0);
     }
-    result.append(out, last, std::string::npos);
+    result.append(message, last, std::string::npos);
     return result;
+}
+
+// The message as the server would send it with the head turned by a yaw and
+// a pitch (degrees, the joints' own signs): the joint readings say so, and
+// every seen direction is given in the turned camera frame. The head's centre
+// lies on the neck's yaw axis and 5 mm from the pitch axis, so the camera
+// stays where it was to within that.
+std::string withHeadTurned(const std::string& message, double yawDegrees, double pitchDegrees) {
+    char buffer[64];
+    std::string out = message;
+    std::snprintf(buffer, sizeof buffer, "(n hj1) (ax %.2f)", yawDegrees);
+    out = std::regex_replace(out, std::regex("\\(n hj1\\) \\(ax [-0-9.]+\\)"), buffer);
+    std::snprintf(buffer, sizeof buffer, "(n hj2) (ax %.2f)", pitchDegrees);
+    out = std::regex_replace(out, std::regex("\\(n hj2\\) \\(ax [-0-9.]+\\)"), buffer);
+    return withViewTurned(out, yawDegrees, pitchDegrees);
 }
 
 } // namespace
@@ -219,4 +225,39 @@ TEST(LocalisationReplayTest, TurnedHeadStillFindsThePlace) {
         EXPECT_NEAR(0.0, ball.getPosition().translation.x, 0.3);
         EXPECT_NEAR(0.0, ball.getPosition().translation.y, 0.3);
     }
+}
+
+TEST(LocalisationReplayTest, ViewThroughATippedTorsoLeavesThePlaceAlone) {
+    // The single robot at (-3, 0) has found itself; then the whole robot
+    // tips forward or backward (a fall) while its joints stay as they were,
+    // so the camera transform still takes the torso for upright and places
+    // the view it reports far from where it is. Such a view must not move
+    // the pose estimate: before, it drew it metres away, off the field even.
+    // The filter draws from the process's one engine, and later tests of
+    // this binary run on the draws they always had.
+    const boost::random::mt19937 engine = korvane_lib::math::MathUtils::generator;
+    const std::vector<std::string> recorded = modeling_test::readLines("a_single_type0.txt");
+    const std::size_t tipped = 100;
+    for (const double pitch : {-25.0, -75.0, 40.0}) {
+        SCOPED_TRACE(testing::Message() << "torso tipped, view pitched by " << pitch);
+        std::vector<std::string> lines(recorded.begin(), recorded.begin() + 2 * tipped);
+        for (std::size_t i = tipped; i < lines.size(); ++i) {
+            lines[i] = withViewTurned(lines[i], 0.0, pitch);
+        }
+        communication::Communication communication(new test_support::RecordedSocket(lines));
+        perception::Perception perception;
+        modeling_test::FakeControl control; // a fall reports no walk odometry
+        modeling::Modeling modeling(1, "Korvane");
+        for (std::size_t message = 1; message <= lines.size(); ++message) {
+            communication.receiveMessage();
+            perception.perceive(communication);
+            modeling.model(perception, control);
+            if (message >= 20) {
+                SCOPED_TRACE(message);
+                const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+                EXPECT_LT(std::hypot(self.translation.x + 3.0, self.translation.y), 0.3);
+            }
+        }
+    }
+    korvane_lib::math::MathUtils::generator = engine;
 }
