@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "BehaviorTestSupport.h"
 #include "TeamMessageText.h"
+#include "control/WalkRequest.h"
 #include "decision_making/behavior/AttackBehavior.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
@@ -98,6 +101,48 @@ TEST(DribbleBallTest, ContestedBallIsPushedThroughExceptBesideTheGoal) {
             << c.ball.x;
         EXPECT_EQ(!c.pushesThrough, factory().getCircleBall()->getMovementRequest() == dribble.getMovementRequest())
             << c.ball.x;
+    }
+}
+
+// The walk as the field has it: the requested velocity with the turn rate
+// cut at 1 rad/s.
+void walkTurningAtMost1RadPerSecond(TestWorld& w, const std::shared_ptr<control::MovementRequest>& request) {
+    auto* walk = dynamic_cast<control::WalkRequest*>(request.get());
+    ASSERT_NE(nullptr, walk);
+    walk->getVelocity().psi = std::max(-1.0, std::min(1.0, walk->getVelocity().psi));
+    w.walk(request);
+}
+
+TEST(DribbleBallTest, CirclesBehindTheBallSteppingAsItTurns) {
+    // The agent stands around the ball, most often between it and the goal;
+    // the walk turns at most 1 rad/s. It goes round the ball and takes up the
+    // dribble, and never turns on the spot for more than 0.5 s.
+    struct Case {
+        double side; // where the agent stands around the ball, degrees from +x
+        double heading;
+    };
+    const std::vector<Case> cases = {{0.0, 180.0},  {10.0, 190.0}, {-30.0, 150.0},
+                                     {90.0, -90.0}, {60.0, 0.0},   {90.0, 150.0}}; // the last: the ball 120 degrees left
+    for (const Case& c : cases) {
+        TestWorld w(7);
+        w.cycle(1.0);
+        w.setBall(0.0, 0.0);
+        w.setSelf(rad(c.heading), 0.25 * std::cos(rad(c.side)), 0.25 * std::sin(rad(c.side)));
+        DribbleBall dribble(&factory());
+        double still = 0.0;
+        double longestStill = 0.0;
+        int cycle = 0;
+        for (; cycle < 1000 && dribble.getState() != DribbleBall::DRIBBLE; ++cycle) {
+            dribble.behave(w.modeling);
+            auto* walk = dynamic_cast<control::WalkRequest*>(dribble.getMovementRequest().get());
+            ASSERT_NE(nullptr, walk);
+            still = walk->getVelocity().translation.length() < 1e-3 ? still + 0.02 : 0.0;
+            longestStill = std::max(longestStill, still);
+            walkTurningAtMost1RadPerSecond(w, dribble.getMovementRequest());
+        }
+        EXPECT_EQ(DribbleBall::DRIBBLE, dribble.getState()) << c.side;
+        EXPECT_LE(longestStill, 0.5) << c.side;
+        EXPECT_LT(cycle, 500) << c.side; // within 10 s
     }
 }
 
