@@ -113,6 +113,59 @@ void walkTurningAtMost1RadPerSecond(TestWorld& w, const std::shared_ptr<control:
     w.walk(request);
 }
 
+double ballOffHeading(TestWorld& w, const Vector2<double>& ball) {
+    const korvane_lib::math::Pose2D s = w.self();
+    return std::fabs(std::remainder(std::atan2(ball.y - s.translation.y, ball.x - s.translation.x) - s.psi, 2.0 * behavior_test::PI));
+}
+
+TEST(DribbleBallTest, PushThroughWalksIntoTheBall) {
+    // A contested ball off the agent's heading: the agent turns to it and
+    // walks into it, along a line from where it stood through the ball.
+    struct Case {
+        double bearing; // of the ball from the agent, degrees (heading 0)
+        double distance;
+    };
+    const std::vector<Case> cases = {{42.0, 0.25}, {-42.0, 0.25}, {80.0, 0.2}, {30.0, 1.5}, {0.0, 0.3}};
+    for (const Case& c : cases) {
+        TestWorld w(7);
+        w.cycle(1.0);
+        const Vector2<double> ball(c.distance * std::cos(rad(c.bearing)), c.distance * std::sin(rad(c.bearing)));
+        w.setBall(ball.x, ball.y);
+        w.setSelf(0.0, 0.0, 0.0);
+        w.addOpponent(4, ball.x + 0.3, ball.y);
+        DribbleBall dribble(&factory());
+        double firstAligned = -1.0;
+        for (int cycle = 0; cycle < 100 && firstAligned < 0.0; ++cycle) {
+            dribble.behave(w.modeling);
+            ASSERT_TRUE(dribble.isPushingThrough()) << c.bearing << " cycle " << cycle;
+            EXPECT_NEAR(rad(c.bearing), dribble.getPushDirection(), 1e-9) << c.bearing << " cycle " << cycle;
+            if (ballOffHeading(w, ball) < rad(20.0)) {
+                firstAligned = 0.02 * cycle;
+            }
+            walkTurningAtMost1RadPerSecond(w, dribble.getMovementRequest());
+        }
+        EXPECT_GE(firstAligned, 0.0) << c.bearing;
+        EXPECT_LE(firstAligned, 1.2) << c.bearing;
+    }
+
+    // The line is kept while the push lasts, against a ball knocked a little
+    // aside; a ball far off it, or a new push, gets a new line.
+    TestWorld w(7);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    w.setBall(0.3, 0.0);
+    w.addOpponent(4, 0.4, 0.1);
+    DribbleBall dribble(&factory());
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(0.0, dribble.getPushDirection(), 1e-12);
+    w.setBall(0.3, 0.1);
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(0.0, dribble.getPushDirection(), 1e-12);
+    w.setBall(0.1, 0.3);
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(std::atan2(0.3, 0.1), dribble.getPushDirection(), 1e-12);
+}
+
 TEST(DribbleBallTest, CirclesBehindTheBallSteppingAsItTurns) {
     // The agent stands around the ball, most often between it and the goal;
     // the walk turns at most 1 rad/s. It goes round the ball and takes up the

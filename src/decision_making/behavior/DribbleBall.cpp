@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/WalkRequest.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/FollowLine.h"
@@ -27,6 +28,12 @@ constexpr double NEAR_GOAL_DISTANCE = 2.0;
 constexpr double GOAL_TARGET_SHIFT_DISTANCE = 3.0;
 // An opponent this close (m) to the ball makes the agent push straight through it.
 constexpr double CONTESTED_BALL_DISTANCE = 0.5;
+// A contested ball this far (radians) off the line the agent pushes along, as
+// the agent sees it, gets a new line from the agent through the ball.
+const double PUSH_REAIM_ANGLE = MathUtils::degreesToRadians(45.0);
+// Farther than this (radians) off the heading of the line it pushes along,
+// the agent turns to it on the spot.
+const double PUSH_TURN_FIRST_ANGLE = MathUtils::degreesToRadians(30.0);
 // The ball beside the goal mouth and within this distance (m) of the goal line.
 constexpr double CORNER_DEPTH = 2.0;
 // The dribble line runs this far (m) to the left of the ball's centre, so that
@@ -48,7 +55,8 @@ DribbleBall::DribbleBall(BehaviorFactory* factory)
 
 DribbleBall::DribbleBall(BehaviorFactory* factory,
                          const potential_field_navigation::PotentialFieldParameters& parameters)
-    : Behavior(factory), state(GET_BEHIND), lastDribbleDirection(0.0, 0.0), potentialField(parameters) {}
+    : Behavior(factory), state(GET_BEHIND), lastDribbleDirection(0.0, 0.0), pushingThrough(false), pushDirection(0.0),
+      potentialField(parameters) {}
 
 DribbleBall::~DribbleBall() = default;
 
@@ -153,14 +161,40 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
                             b.x > modeling::FieldDescription::FIELD_LENGTH / 2.0 - CORNER_DEPTH;
 
     FollowLine* followLine = factory->getFollowLine();
+    const bool contested =
+        (closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal;
+    const bool wasPushingThrough = pushingThrough;
+    pushingThrough = state != DRIBBLE && contested;
     if (state == DRIBBLE) {
         followLine->setLine(theta, b + Vector2<double>(-std::sin(theta), std::cos(theta)) * DRIBBLE_LINE_OFFSET);
         followLine->behave(modeling);
         movementRequest = followLine->getMovementRequest();
-    } else if ((closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal) {
-        followLine->setLine(self.psi, b);
+    } else if (pushingThrough) {
+        // The line runs from where the agent stands through the ball, so
+        // walking along it, facing along it, carries the agent straight into
+        // the ball. A line along the agent's own heading passed beside a ball
+        // off that heading: the agent stepped sideways past it at a few tenths
+        // of a metre per second without ever turning toward it. The direction
+        // is kept while the push lasts, so a ball knocked about at the
+        // agent's feet does not swing the line; a ball that gets far off it
+        // (the agent has gone past) starts a new line.
+        const double bearing = std::atan2(toBall.y, toBall.x);
+        if (!wasPushingThrough ||
+            std::fabs(MathUtils::normalizeAngle(bearing - pushDirection)) > PUSH_REAIM_ANGLE) {
+            pushDirection = bearing;
+        }
+        followLine->setLine(pushDirection, b);
         followLine->behave(modeling);
         movementRequest = followLine->getMovementRequest();
+        // Far off the line's heading the agent turns to it before it walks:
+        // walking on while it turned, it went off the line and stepped
+        // sideways back to it, and it fell.
+        if (std::fabs(MathUtils::normalizeAngle(pushDirection - self.psi)) > PUSH_TURN_FIRST_ANGLE) {
+            auto* walk = dynamic_cast<control::WalkRequest*>(movementRequest.get());
+            if (walk != nullptr) {
+                walk->getVelocity().translation = Vector2<double>(0.0, 0.0);
+            }
+        }
     } else {
         circleBall->behave(modeling);
         movementRequest = circleBall->getMovementRequest();
