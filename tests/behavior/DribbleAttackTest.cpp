@@ -164,6 +164,13 @@ TEST(DribbleBallTest, PushThroughWalksIntoTheBall) {
     w.setBall(0.1, 0.3);
     dribble.behave(w.modeling);
     EXPECT_NEAR(std::atan2(0.3, 0.1), dribble.getPushDirection(), 1e-12);
+    // Two seconds later, with the ball a little off that line, a new push.
+    w.cycle(3.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    w.setBall(0.3, 0.2);
+    w.addOpponent(4, 0.4, 0.1);
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(std::atan2(0.2, 0.3), dribble.getPushDirection(), 1e-12);
 }
 
 TEST(DribbleBallTest, CirclesBehindTheBallSteppingAsItTurns) {

@@ -34,6 +34,8 @@ const double PUSH_REAIM_ANGLE = MathUtils::degreesToRadians(45.0);
 // Farther than this (radians) off the heading of the line it pushes along,
 // the agent turns to it on the spot.
 const double PUSH_TURN_FIRST_ANGLE = MathUtils::degreesToRadians(30.0);
+// Longest pause (s of game time) between two steps of one push.
+constexpr double PUSH_CONTINUATION_GAP = 0.1;
 // Forward speed (m/s) of the push through a contested ball.
 constexpr double PUSH_FORWARD_SPEED = 0.5;
 // The ball beside the goal mouth and within this distance (m) of the goal line.
@@ -58,7 +60,7 @@ DribbleBall::DribbleBall(BehaviorFactory* factory)
 DribbleBall::DribbleBall(BehaviorFactory* factory,
                          const potential_field_navigation::PotentialFieldParameters& parameters)
     : Behavior(factory), state(GET_BEHIND), lastDribbleDirection(0.0, 0.0), pushingThrough(false), pushDirection(0.0),
-      potentialField(parameters) {}
+      lastPushTime(0.0), potentialField(parameters) {}
 
 DribbleBall::~DribbleBall() = default;
 
@@ -165,8 +167,15 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
     FollowLine* followLine = factory->getFollowLine();
     const bool contested =
         (closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal;
-    const bool wasPushingThrough = pushingThrough;
+    // A push goes on from the previous step only; after a pause (the agent
+    // fell, or another one went to the ball) it starts afresh.
+    const double now = worldModel.getGameState().getGameTime();
+    const bool wasPushingThrough =
+        pushingThrough && now >= lastPushTime && now - lastPushTime <= PUSH_CONTINUATION_GAP;
     pushingThrough = state != DRIBBLE && contested;
+    if (pushingThrough) {
+        lastPushTime = now;
+    }
     if (state == DRIBBLE) {
         followLine->setLine(theta, b + Vector2<double>(-std::sin(theta), std::cos(theta)) * DRIBBLE_LINE_OFFSET);
         followLine->behave(modeling);

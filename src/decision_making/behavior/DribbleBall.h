@@ -51,6 +51,7 @@ private:
     korvane_lib::math::Vector2<double> lastDribbleDirection;
     bool pushingThrough;
     double pushDirection;
+    double lastPushTime; // game time of the last push step (s)
     potential_field_navigation::SoccerPotentialField potentialField;
 };
 
