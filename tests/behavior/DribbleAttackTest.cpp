@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "BehaviorTestSupport.h"
 #include "TeamMessageText.h"
+#include "control/WalkRequest.h"
 #include "decision_making/behavior/AttackBehavior.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
@@ -98,6 +101,108 @@ TEST(DribbleBallTest, ContestedBallIsPushedThroughExceptBesideTheGoal) {
             << c.ball.x;
         EXPECT_EQ(!c.pushesThrough, factory().getCircleBall()->getMovementRequest() == dribble.getMovementRequest())
             << c.ball.x;
+    }
+}
+
+// The walk as the field has it: the requested velocity with the turn rate
+// cut at 1 rad/s.
+void walkTurningAtMost1RadPerSecond(TestWorld& w, const std::shared_ptr<control::MovementRequest>& request) {
+    auto* walk = dynamic_cast<control::WalkRequest*>(request.get());
+    ASSERT_NE(nullptr, walk);
+    walk->getVelocity().psi = std::max(-1.0, std::min(1.0, walk->getVelocity().psi));
+    w.walk(request);
+}
+
+double ballOffHeading(TestWorld& w, const Vector2<double>& ball) {
+    const korvane_lib::math::Pose2D s = w.self();
+    return std::fabs(std::remainder(std::atan2(ball.y - s.translation.y, ball.x - s.translation.x) - s.psi, 2.0 * behavior_test::PI));
+}
+
+TEST(DribbleBallTest, PushThroughWalksIntoTheBall) {
+    // A contested ball off the agent's heading: the agent turns to it and
+    // walks into it, along a line from where it stood through the ball.
+    struct Case {
+        double bearing; // of the ball from the agent, degrees (heading 0)
+        double distance;
+    };
+    const std::vector<Case> cases = {{42.0, 0.25}, {-42.0, 0.25}, {80.0, 0.2}, {30.0, 1.5}, {0.0, 0.3}};
+    for (const Case& c : cases) {
+        TestWorld w(7);
+        w.cycle(1.0);
+        const Vector2<double> ball(c.distance * std::cos(rad(c.bearing)), c.distance * std::sin(rad(c.bearing)));
+        w.setBall(ball.x, ball.y);
+        w.setSelf(0.0, 0.0, 0.0);
+        w.addOpponent(4, ball.x + 0.3, ball.y);
+        DribbleBall dribble(&factory());
+        double firstAligned = -1.0;
+        for (int cycle = 0; cycle < 100 && firstAligned < 0.0; ++cycle) {
+            dribble.behave(w.modeling);
+            ASSERT_TRUE(dribble.isPushingThrough()) << c.bearing << " cycle " << cycle;
+            EXPECT_NEAR(rad(c.bearing), dribble.getPushDirection(), 1e-9) << c.bearing << " cycle " << cycle;
+            if (ballOffHeading(w, ball) < rad(20.0)) {
+                firstAligned = 0.02 * cycle;
+            }
+            walkTurningAtMost1RadPerSecond(w, dribble.getMovementRequest());
+        }
+        EXPECT_GE(firstAligned, 0.0) << c.bearing;
+        EXPECT_LE(firstAligned, 1.2) << c.bearing;
+    }
+
+    // The line is kept while the push lasts, against a ball knocked a little
+    // aside; a ball far off it, or a new push, gets a new line.
+    TestWorld w(7);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    w.setBall(0.3, 0.0);
+    w.addOpponent(4, 0.4, 0.1);
+    DribbleBall dribble(&factory());
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(0.0, dribble.getPushDirection(), 1e-12);
+    w.setBall(0.3, 0.1);
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(0.0, dribble.getPushDirection(), 1e-12);
+    w.setBall(0.1, 0.3);
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(std::atan2(0.3, 0.1), dribble.getPushDirection(), 1e-12);
+    // Two seconds later, with the ball a little off that line, a new push.
+    w.cycle(3.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    w.setBall(0.3, 0.2);
+    w.addOpponent(4, 0.4, 0.1);
+    dribble.behave(w.modeling);
+    EXPECT_NEAR(std::atan2(0.2, 0.3), dribble.getPushDirection(), 1e-12);
+}
+
+TEST(DribbleBallTest, CirclesBehindTheBallSteppingAsItTurns) {
+    // The agent stands around the ball, most often between it and the goal;
+    // the walk turns at most 1 rad/s. It goes round the ball and takes up the
+    // dribble, and never turns on the spot for more than 0.5 s.
+    struct Case {
+        double side; // where the agent stands around the ball, degrees from +x
+        double heading;
+    };
+    const std::vector<Case> cases = {{0.0, 180.0},  {10.0, 190.0}, {-30.0, 150.0},
+                                     {90.0, -90.0}, {60.0, 0.0},   {90.0, 150.0}}; // the last: the ball 120 degrees left
+    for (const Case& c : cases) {
+        TestWorld w(7);
+        w.cycle(1.0);
+        w.setBall(0.0, 0.0);
+        w.setSelf(rad(c.heading), 0.25 * std::cos(rad(c.side)), 0.25 * std::sin(rad(c.side)));
+        DribbleBall dribble(&factory());
+        double still = 0.0;
+        double longestStill = 0.0;
+        int cycle = 0;
+        for (; cycle < 1000 && dribble.getState() != DribbleBall::DRIBBLE; ++cycle) {
+            dribble.behave(w.modeling);
+            auto* walk = dynamic_cast<control::WalkRequest*>(dribble.getMovementRequest().get());
+            ASSERT_NE(nullptr, walk);
+            still = walk->getVelocity().translation.length() < 1e-3 ? still + 0.02 : 0.0;
+            longestStill = std::max(longestStill, still);
+            walkTurningAtMost1RadPerSecond(w, dribble.getMovementRequest());
+        }
+        EXPECT_EQ(DribbleBall::DRIBBLE, dribble.getState()) << c.side;
+        EXPECT_LE(longestStill, 0.5) << c.side;
+        EXPECT_LT(cycle, 500) << c.side; // within 10 s
     }
 }
 

@@ -352,22 +352,48 @@ TEST(CircleBallTest, ForwardSidewaysAndTurning) {
     TestWorld w(9);
     w.cycle(1.0);
     CircleBall circle(nullptr, 0.2, 30.0, 0.4);
+    // A ball 1 m away, far outside the circle: the agent walks toward it
+    // wherever it lies, while it turns to face it.
     struct Case {
         const char* name;
         Vector2<double> ball;
-        bool moves;
     };
     const std::vector<Case> cases = {
-        {"ahead", {1.0, 0.0}, true}, {"left", {0.0, 1.0}, false}, {"right", {0.0, -1.0}, true}};
+        {"ahead", {1.0, 0.0}}, {"left", {0.0, 1.0}}, {"right", {0.0, -1.0}}, {"behind", {-1.0, 0.0}}};
     w.setSelf(0.0, 0.0, 0.0);
     for (const Case& c : cases) {
         w.setBall(c.ball.x, c.ball.y);
         circle.behave(w.modeling);
         const Pose2D v = asWalk(circle.getMovementRequest())->getVelocity();
-        EXPECT_EQ(c.moves, v.translation.length() > 1e-9) << c.name;
+        ASSERT_GT(v.translation.length(), 0.05) << c.name;
+        EXPECT_NEAR(0.0, v.translation.x * c.ball.y - v.translation.y * c.ball.x, 1e-9) << c.name;
+        EXPECT_GT(v.translation.x * c.ball.x + v.translation.y * c.ball.y, 0.0) << c.name;
         if (std::string(c.name) == "ahead") {
             EXPECT_NEAR(1.2, v.translation.x, 1e-9); // 1.6 m/s asked, the budget allows 1.2
-            EXPECT_NEAR(0.0, v.translation.y, 1e-12);
+            EXPECT_NEAR(0.0, v.psi, 1e-12);
+        } else {
+            EXPECT_NE(0.0, v.psi) << c.name;
+        }
+    }
+
+    // On the circle, the step around the ball is the same in the field
+    // whichever way the agent faces while it turns toward the ball.
+    circle.setDribbleDirection(0.0); // aimed point (-0.2, 0), a quarter turn from the agent
+    w.setBall(0.0, 0.0);
+    Vector2<double> first;
+    for (const double heading : {-90.0, -30.0, -150.0, 90.0, 0.0}) { // facing the ball first
+        w.setSelf(rad(heading), 0.0, 0.2);
+        circle.behave(w.modeling);
+        const Pose2D v = asWalk(circle.getMovementRequest())->getVelocity();
+        const Vector2<double> field(v.translation.x * std::cos(rad(heading)) -
+                                        v.translation.y * std::sin(rad(heading)),
+                                    v.translation.x * std::sin(rad(heading)) + v.translation.y * std::cos(rad(heading)));
+        ASSERT_GT(field.length(), 0.01) << heading;
+        if (heading == -90.0) {
+            first = field;
+            EXPECT_LT(field.x, 0.0); // around toward the aimed point
+        } else {
+            EXPECT_NEAR(std::atan2(first.y, first.x), std::atan2(field.y, field.x), 1e-9) << heading;
         }
     }
 }

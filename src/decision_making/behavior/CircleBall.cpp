@@ -14,6 +14,11 @@ using korvane_lib::math::MathUtils;
 using korvane_lib::math::Pose2D;
 using korvane_lib::math::Vector2;
 
+namespace {
+// Share of the turn-rate limit the agent turns at while it circles.
+constexpr double CIRCLING_TURN_SHARE = 0.5;
+} // namespace
+
 CircleBall::CircleBall(BehaviorFactory* factory, double circleRadius, double alignmentLimit, double radialTolerance)
     : Behavior(factory), navigationHelper(), dribbleDirection(0.0), alignmentLimit(alignmentLimit),
       radialTolerance(radialTolerance), circleRadius(circleRadius) {}
@@ -36,27 +41,36 @@ void CircleBall::behave(modeling::Modeling& modeling) {
 
     const Vector2<double> d = ball - self.translation;
     const double bearing = std::atan2(d.y, d.x);
-    const double turnRate = navigationHelper.controlAngle(bearing, self.psi);
+    // The agent turns to face the ball at no more than a share of the turn
+    // limit, so that the walk keeps a translation budget: at the full limit
+    // the velocity law leaves none, and circling turned on the spot.
+    const double turnLimit = CIRCLING_TURN_SHARE * NavigationHelperParams::getDefaultParams().maxTurnRate;
+    const double turnRate = MathUtils::saturate(navigationHelper.controlAngle(bearing, self.psi), -turnLimit, turnLimit);
 
-    double forward = 0.0;
-    double sideways = 0.0;
-    // Signed on purpose: a ball on the right passes at any angle.
-    const double bearingError = MathUtils::normalizeAngle(bearing - self.psi);
-    if (bearingError < MathUtils::degreesToRadians(alignmentLimit)) {
-        const double distance = d.length();
-        const Vector2<double> u = distance > 0.0 ? d / distance : d;
-        const Vector2<double> radial = ball - u * circleRadius - self.translation;
-        const double radialError = radial.x * u.x + radial.y * u.y;
-        forward = 2.0 * radialError;
-        if (std::fabs(radialError) < radialTolerance) {
-            const double aimed = std::atan2(-circleRadius * std::sin(dribbleDirection),
-                                            -circleRadius * std::cos(dribbleDirection));
-            const double current = std::atan2(self.translation.y - ball.y, self.translation.x - ball.x);
-            // Aimed point counter-clockwise of the agent: step right, which
-            // carries the agent counter-clockwise around the ball it faces.
-            sideways = -2.0 * circleRadius * MathUtils::normalizeAngle(aimed - current);
-        }
+    // The velocity is made in the field frame, toward the circle and along
+    // it toward the aimed point, and then turned into the agent's frame, so
+    // that it carries the agent around the ball whichever way it faces while
+    // it turns: forward toward the ball and sideways along the circle only
+    // while it faces the ball.
+    const double distance = d.length();
+    const Vector2<double> u = distance > 0.0 ? d / distance : d;
+    const double aimed =
+        std::atan2(-circleRadius * std::sin(dribbleDirection), -circleRadius * std::cos(dribbleDirection));
+    const double current = std::atan2(self.translation.y - ball.y, self.translation.x - ball.x);
+    const double around = MathUtils::normalizeAngle(aimed - current);
+    const Vector2<double> radial = ball - u * circleRadius - self.translation;
+    const double radialError = radial.x * u.x + radial.y * u.y;
+    Vector2<double> field = u * (2.0 * radialError);
+    if (std::fabs(radialError) < radialTolerance) {
+        // Counter-clockwise around the ball when the aimed point lies
+        // counter-clockwise of the agent.
+        const Vector2<double> tangent(-std::sin(current), std::cos(current));
+        field += tangent * (2.0 * circleRadius * around);
     }
+    const double c = std::cos(self.psi);
+    const double s = std::sin(self.psi);
+    const double forward = field.x * c + field.y * s;
+    const double sideways = -field.x * s + field.y * c;
     movementRequest =
         std::make_shared<control::WalkRequest>(navigationHelper.saturateWalkVelocity(Pose2D(turnRate, forward, sideways)));
 }

@@ -10,8 +10,12 @@ namespace decision_making {
 namespace behavior {
 
 /**
- * Walks around the ball at a short distance, facing it, until the agent
- * stands behind it on the line of the dribble direction.
+ * Walks around the ball at a short distance, turning to face it, until the
+ * agent stands behind it on the line of the dribble direction. The step
+ * toward the circle and around it is made in the field and turned into the
+ * agent's frame, so the agent steps while it turns, whichever way it faces;
+ * the alignment limit is kept in the interface but no longer holds the step
+ * back.
  */
 class CircleBall : public Behavior {
 public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/WalkRequest.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/FollowLine.h"
@@ -27,6 +28,16 @@ constexpr double NEAR_GOAL_DISTANCE = 2.0;
 constexpr double GOAL_TARGET_SHIFT_DISTANCE = 3.0;
 // An opponent this close (m) to the ball makes the agent push straight through it.
 constexpr double CONTESTED_BALL_DISTANCE = 0.5;
+// A contested ball this far (radians) off the line the agent pushes along, as
+// the agent sees it, gets a new line from the agent through the ball.
+const double PUSH_REAIM_ANGLE = MathUtils::degreesToRadians(45.0);
+// Farther than this (radians) off the heading of the line it pushes along,
+// the agent turns to it on the spot.
+const double PUSH_TURN_FIRST_ANGLE = MathUtils::degreesToRadians(30.0);
+// Longest pause (s of game time) between two steps of one push.
+constexpr double PUSH_CONTINUATION_GAP = 0.1;
+// Forward speed (m/s) of the push through a contested ball.
+constexpr double PUSH_FORWARD_SPEED = 0.5;
 // The ball beside the goal mouth and within this distance (m) of the goal line.
 constexpr double CORNER_DEPTH = 2.0;
 // The dribble line runs this far (m) to the left of the ball's centre, so that
@@ -48,7 +59,8 @@ DribbleBall::DribbleBall(BehaviorFactory* factory)
 
 DribbleBall::DribbleBall(BehaviorFactory* factory,
                          const potential_field_navigation::PotentialFieldParameters& parameters)
-    : Behavior(factory), state(GET_BEHIND), lastDribbleDirection(0.0, 0.0), potentialField(parameters) {}
+    : Behavior(factory), state(GET_BEHIND), lastDribbleDirection(0.0, 0.0), pushingThrough(false), pushDirection(0.0),
+      lastPushTime(0.0), potentialField(parameters) {}
 
 DribbleBall::~DribbleBall() = default;
 
@@ -153,14 +165,51 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
                             b.x > modeling::FieldDescription::FIELD_LENGTH / 2.0 - CORNER_DEPTH;
 
     FollowLine* followLine = factory->getFollowLine();
+    const bool contested =
+        (closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal;
+    // A push goes on from the previous step only; after a pause (the agent
+    // fell, or another one went to the ball) it starts afresh.
+    const double now = worldModel.getGameState().getGameTime();
+    const bool wasPushingThrough =
+        pushingThrough && now >= lastPushTime && now - lastPushTime <= PUSH_CONTINUATION_GAP;
+    pushingThrough = state != DRIBBLE && contested;
+    if (pushingThrough) {
+        lastPushTime = now;
+    }
     if (state == DRIBBLE) {
         followLine->setLine(theta, b + Vector2<double>(-std::sin(theta), std::cos(theta)) * DRIBBLE_LINE_OFFSET);
         followLine->behave(modeling);
         movementRequest = followLine->getMovementRequest();
-    } else if ((closestOpponent - b).length() < CONTESTED_BALL_DISTANCE && closestOpponentRelevant && !besideGoal) {
-        followLine->setLine(self.psi, b);
+    } else if (pushingThrough) {
+        // The line runs from where the agent stands through the ball, so
+        // walking along it, facing along it, carries the agent straight into
+        // the ball. A line along the agent's own heading passed beside a ball
+        // off that heading: the agent stepped sideways past it at a few tenths
+        // of a metre per second without ever turning toward it. The direction
+        // is kept while the push lasts, so a ball knocked about at the
+        // agent's feet does not swing the line; a ball that gets far off it
+        // (the agent has gone past) starts a new line.
+        const double bearing = std::atan2(toBall.y, toBall.x);
+        if (!wasPushingThrough ||
+            std::fabs(MathUtils::normalizeAngle(bearing - pushDirection)) > PUSH_REAIM_ANGLE) {
+            pushDirection = bearing;
+        }
+        followLine->setLine(pushDirection, b);
         followLine->behave(modeling);
         movementRequest = followLine->getMovementRequest();
+        auto* walk = dynamic_cast<control::WalkRequest*>(movementRequest.get());
+        if (walk != nullptr) {
+            // Far off the line's heading the agent turns to it before it
+            // walks: walking on while it turned, it went off the line, stepped
+            // sideways back to it and faced the ball later.
+            if (std::fabs(MathUtils::normalizeAngle(pushDirection - self.psi)) > PUSH_TURN_FIRST_ANGLE) {
+                walk->getVelocity().translation = Vector2<double>(0.0, 0.0);
+            }
+            // Into the ball and the opponent at it the agent walks at a
+            // moderate pace: at full pace it fell about once in 6 s of
+            // pushing, at this pace about once in 12 s.
+            walk->getVelocity().translation.x = std::fmin(walk->getVelocity().translation.x, PUSH_FORWARD_SPEED);
+        }
     } else {
         circleBall->behave(modeling);
         movementRequest = circleBall->getMovementRequest();

@@ -38,6 +38,10 @@ public:
                                                                  modeling::Modeling& modeling);
 
     int getState() const { return state; }
+    /** True while the agent pushes through a contested ball. */
+    bool isPushingThrough() const { return pushingThrough; }
+    /** The direction (field frame) of the line the agent pushes along; kept while the push lasts. */
+    double getPushDirection() const { return pushDirection; }
     korvane_lib::math::Vector2<double> getLastDribbleDirection() const { return lastDribbleDirection; }
     /** The field of the last evaluation. */
     potential_field_navigation::SoccerPotentialField& getPotentialField() { return potentialField; }
@@ -45,6 +49,9 @@ public:
 private:
     int state;
     korvane_lib::math::Vector2<double> lastDribbleDirection;
+    bool pushingThrough;
+    double pushDirection;
+    double lastPushTime; // game time of the last push step (s)
     potential_field_navigation::SoccerPotentialField potentialField;
 };
 
