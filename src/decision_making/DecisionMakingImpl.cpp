@@ -1,5 +1,7 @@
 #include "decision_making/DecisionMakingImpl.h"
 
+#include <cmath>
+
 #include "control/KeyframeRequest.h"
 #include "control/keyframe/KeyframeType.h"
 #include "decision_making/RoleStrategyImpl.h"
@@ -65,6 +67,12 @@ const std::string& getUpMotionFor(modeling::AgentModel& agentModel, int round) {
     return alternative ? standUp : KeyframeType::MOVE_ARM_TO_FALL_BACK;
 }
 
+// Still turning: the torso turns faster than RESTING_TURN_RATE, about all axes together.
+bool isTurning(modeling::AgentModel& agentModel) {
+    const korvane_lib::math::Vector3<double>& rate = agentModel.getTorsoAngularVelocity();
+    return std::hypot(rate.x, rate.y, rate.z) > DecisionMakingImpl::RESTING_TURN_RATE;
+}
+
 } // namespace
 
 bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
@@ -84,10 +92,20 @@ bool DecisionMakingImpl::decideFall(modeling::Modeling& modeling) {
     if (!gettingUp) {
         gettingUp = true;
         getUpSince = now;
+        fallenSince = now;
     } else if (now - getUpSince > GET_UP_ATTEMPT_TIME) {
         ++getUpRound;
         getUpSince = now;
         motion = &getUpMotionFor(agentModel, getUpRound);
+    }
+    // A robot that reads as lying on a side is most often still rolling over
+    // a shoulder, onto its back or front: the roll off the side would start
+    // on a body that is about to lie elsewhere. While the torso still turns
+    // it holds its limbs in and waits, for a short while at most, and the
+    // motion is chosen again once it lies still.
+    if (*motion == control::keyframe::KeyframeType::MOVE_ARM_TO_FALL_BACK && now - fallenSince < SIDE_REST_WAIT &&
+        isTurning(agentModel)) {
+        motion = &control::keyframe::KeyframeType::BRACE;
     }
     lookRequest = std::make_shared<control::LookRequest>(0.0, 0.0);
     // The roll off a side is made for a robot lying on its left side;

@@ -64,6 +64,14 @@ public:
      * does not start a window again).
      */
     static constexpr double GET_UP_ATTEMPT_TIME = 4.0;
+    /**
+     * A robot lying on a side while its torso still turns faster than
+     * RESTING_TURN_RATE (rad/s) braces (arms along the body, legs straight)
+     * instead of rolling off the side, for at most SIDE_REST_WAIT seconds
+     * from the fall.
+     */
+    static constexpr double RESTING_TURN_RATE = 1.0;
+    static constexpr double SIDE_REST_WAIT = 1.0;
 
     std::shared_ptr<std::string> getSayMessage() override;
     std::shared_ptr<control::LookRequest> getLookRequest() override;
@@ -81,6 +89,7 @@ private:
     // attempt window runs, and how many windows have passed.
     bool gettingUp = false;
     double getUpSince = 0.0;
+    double fallenSince = 0.0;
     int getUpRound = 0;
     // Speaks for the agent while it is down (no role runs then): team-mates
     // hear that it has fallen and stop counting on it.

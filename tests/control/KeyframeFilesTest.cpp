@@ -82,6 +82,7 @@ TEST(KeyframeFiles, EveryRequestedMotionLoadsWithinTheJointLimits) {
         "fastLongKickLeftLeg",            "kick20mLeftLeg",                  "kick5m",
         "standUpFromFrontType4",          KeyframeType::ROLL_FROM_BACK_TO_FRONT, "kickLeftLegType4",
         "kickRightLegType4",              "kick20mLeftLegType4",             "fastLongKickLeftLegType4",
+        KeyframeType::BRACE,
     };
     for (const std::string& name : requested)
         EXPECT_TRUE(manager.hasPage(name)) << name;

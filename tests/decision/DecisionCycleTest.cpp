@@ -9,6 +9,7 @@
 #include "control/KeyframeRequest.h"
 #include "control/MovementRequest.h"
 #include "control/WalkRequest.h"
+#include "control/keyframe/KeyframeType.h"
 #include "decision_making/DecisionMakingImpl.h"
 #include "decision_making/RoleStrategyImpl.h"
 #include "decision_making/behavior/Say.h"
@@ -164,6 +165,52 @@ TEST(DecisionCycle, GetUpNeverRepeatsOneMotionForEverAndEndsUpright) {
         lie(harness, 9.81, 0.3, 0.0);
         ASSERT_TRUE(decisionMaking.decideFall(harness.modeling));
         EXPECT_EQ(keyframeName(decisionMaking.getMovementRequest()), "moveArmToFallBack") << c.what;
+    }
+}
+
+// A robot that reads as lying on a side is often still rolling on over a
+// shoulder: while its torso turns it braces, and the motion for the pose it
+// comes to rest in follows; one that keeps turning rolls off the side at the
+// latest SIDE_REST_WAIT after the fall.
+TEST(DecisionCycle, RobotStillTumblingWaitsForRestBeforeRollingOffASide) {
+    struct Case {
+        const char* what;
+        double ax, ay;       // lying
+        double rate;         // gyroscope, degrees per second, about the forward axis
+        double turnsFor;     // seconds after the fall is known
+        std::string motion;  // the first motion other than the brace
+        double startsAfter;  // seconds after the fall is known, within 0.1 s
+    };
+    const std::vector<Case> cases = {
+        {"side, at rest", 9.81, 0.3, 0.0, 0.0, "moveArmToFallBack", 0.0},
+        {"side, turning slowly", 9.81, 0.3, 40.0, 2.0, "moveArmToFallBack", 0.0},
+        {"side, turning for 0.4 s", 9.81, 0.3, 300.0, 0.4, "moveArmToFallBack", 0.4},
+        {"side, turning on", 9.81, 0.3, 300.0, 5.0, "moveArmToFallBack", DecisionMakingImpl::SIDE_REST_WAIT},
+        {"back, turning", 0.0, 9.81, 300.0, 5.0, "standUpFromBack", 0.0},
+        {"front, turning", 0.0, -9.81, 300.0, 5.0, "standUpFromFront", 0.0},
+    };
+    for (const Case& c : cases) {
+        ModelingHarness harness(5);
+        DecisionMakingImpl decisionMaking(std::make_shared<CountingStrategy>());
+        harness.turnAt(0.0, c.rate, 0.0);
+        double fallenFor = -1.0;
+        std::string first;
+        for (int cycle = 0; cycle < 150 && first.empty(); ++cycle) {
+            if (fallenFor >= c.turnsFor) {
+                harness.turnAt(0.0, 0.0, 0.0);
+            }
+            harness.cycle("PlayOn", c.ax, c.ay, 0.0);
+            if (!decisionMaking.decideFall(harness.modeling)) {
+                continue;
+            }
+            fallenFor = fallenFor < 0.0 ? 0.0 : fallenFor + 0.02;
+            const std::string name = keyframeName(decisionMaking.getMovementRequest());
+            if (name != control::keyframe::KeyframeType::BRACE) {
+                first = name;
+            }
+        }
+        EXPECT_EQ(first, c.motion) << c.what;
+        EXPECT_NEAR(fallenFor, c.startsAfter, 0.1) << c.what;
     }
 }
 

@@ -55,12 +55,24 @@ public:
         time += 0.02;
         std::ostringstream text;
         text << "(time (now " << time << "))(GS (unum " << agentNumber << ") (team left) (t " << time << ") (pm "
-             << playMode << "))(ACC (n torso) (a " << ax << " " << ay << " " << az << "))" << heardNext;
+             << playMode << "))(ACC (n torso) (a " << ax << " " << ay << " " << az << "))";
+        if (turning) {
+            text << "(GYR (n torso) (rt " << turnRate[0] << " " << turnRate[1] << " " << turnRate[2] << "))";
+        }
+        text << heardNext;
         heardNext.clear();
         next = text.str();
         communication.receiveMessage();
         perception.perceive(communication);
         modeling.model(perception, control);
+    }
+
+    // The gyroscope's reading (degrees per second) from the next cycle on.
+    void turnAt(double x, double y, double z) {
+        turning = true;
+        turnRate[0] = x;
+        turnRate[1] = y;
+        turnRate[2] = z;
     }
 
     // A perceptor expression (such as a heard message) for the next cycle only.
@@ -128,6 +140,8 @@ public:
     double time = 10.0;
     std::string next;
     std::string heardNext;
+    bool turning = false;
+    double turnRate[3] = {0.0, 0.0, 0.0};
     modeling::Modeling modeling;
     communication::Communication communication;
     perception::Perception perception;

@@ -16,6 +16,8 @@ public:
     static const std::string ROLL_FROM_BACK_TO_FRONT;
     static const std::string STAND_UP_FROM_FRONT;
     static const std::string MOVE_ARM_TO_FALL_BACK;
+    // Limbs held in while a fallen robot still tumbles.
+    static const std::string BRACE;
     static const std::string KICK_RIGHT_LEG;
     static const std::string KICK_LEFT_LEG;
     static const std::string CATCH_RIGHT;
@@ -25,7 +27,8 @@ public:
     static const std::string FALL_RIGHT_SIDE;
 
     // True for the motions that fall recovery plays on a robot lying on the
-    // ground (the stand-ups, the roll off the back and the roll off a side).
+    // ground (the stand-ups, the roll off the back, the roll off a side and the
+    // brace held while still tumbling).
     static bool isGetUpFromGround(const std::string& name);
 };
 
