@@ -190,6 +190,22 @@ std::string withHeadTurned(const std::string& message, double yawDegrees, double
     return withViewTurned(out, yawDegrees, pitchDegrees);
 }
 
+// Replays the lines through the link, perception and modeling of a robot
+// that does not walk (no odometry), calling check with each message's number
+// (counted from 1) after it is modelled.
+template <typename Check>
+void replayWithoutOdometry(const std::vector<std::string>& lines, modeling::Modeling& modeling, Check check) {
+    communication::Communication communication(new test_support::RecordedSocket(lines));
+    perception::Perception perception;
+    modeling_test::FakeControl control;
+    for (std::size_t message = 1; message <= lines.size(); ++message) {
+        communication.receiveMessage();
+        perception.perceive(communication);
+        modeling.model(perception, control);
+        check(message);
+    }
+}
+
 } // namespace
 
 TEST(LocalisationReplayTest, TurnedHeadStillFindsThePlace) {
@@ -204,14 +220,8 @@ TEST(LocalisationReplayTest, TurnedHeadStillFindsThePlace) {
         for (const std::string& line : recorded) {
             lines.push_back(withHeadTurned(line, turn[0], turn[1]));
         }
-        communication::Communication communication(new test_support::RecordedSocket(lines));
-        perception::Perception perception;
-        modeling_test::FakeControl control;
         modeling::Modeling modeling(1, "Korvane");
-        for (std::size_t message = 1; message <= lines.size(); ++message) {
-            communication.receiveMessage();
-            perception.perceive(communication);
-            modeling.model(perception, control);
+        replayWithoutOdometry(lines, modeling, [&modeling](std::size_t message) {
             if (message >= 20) {
                 SCOPED_TRACE(message);
                 const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
@@ -219,7 +229,7 @@ TEST(LocalisationReplayTest, TurnedHeadStillFindsThePlace) {
                 // The heading of the untouched recording, within a degree or two.
                 EXPECT_NEAR(-0.05, korvane_lib::math::MathUtils::normalizeAngle(self.psi), 0.04);
             }
-        }
+        });
         representations::Ball& ball = modeling.getWorldModel().getBall();
         // The ball lies at the centre spot, 3 m ahead.
         EXPECT_NEAR(0.0, ball.getPosition().translation.x, 0.3);
@@ -244,20 +254,15 @@ TEST(LocalisationReplayTest, ViewThroughATippedTorsoLeavesThePlaceAlone) {
         for (std::size_t i = tipped; i < lines.size(); ++i) {
             lines[i] = withViewTurned(lines[i], 0.0, pitch);
         }
-        communication::Communication communication(new test_support::RecordedSocket(lines));
-        perception::Perception perception;
-        modeling_test::FakeControl control; // a fall reports no walk odometry
         modeling::Modeling modeling(1, "Korvane");
-        for (std::size_t message = 1; message <= lines.size(); ++message) {
-            communication.receiveMessage();
-            perception.perceive(communication);
-            modeling.model(perception, control);
+        // A fall reports no walk odometry.
+        replayWithoutOdometry(lines, modeling, [&modeling](std::size_t message) {
             if (message >= 20) {
                 SCOPED_TRACE(message);
                 const korvane_lib::math::Pose2D self = modeling.getWorldModel().getSelf().getPosition();
                 EXPECT_LT(std::hypot(self.translation.x + 3.0, self.translation.y), 0.3);
             }
-        }
+        });
     }
     korvane_lib::math::MathUtils::generator = engine;
 }
