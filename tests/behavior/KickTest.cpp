@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "BehaviorTestSupport.h"
+#include "control/WalkRequest.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/KickBehavior.h"
@@ -395,6 +397,58 @@ TEST(CircleBallTest, ForwardSidewaysAndTurning) {
         } else {
             EXPECT_NEAR(std::atan2(first.y, first.x), std::atan2(field.y, field.x), 1e-9) << heading;
         }
+    }
+}
+
+
+TEST(CircleBallTest, GoesRoundClearOfTheBallAndClosesInBehindIt) {
+    // From in front of or beside the ball, walked with the requests cut to
+    // what the walk does next to the ball (a quarter of a metre per second,
+    // a radian per second), the agent comes round to the point behind the
+    // ball without meeting the ball on the way, and ends on the radius
+    // there. Pulled in to the radius while still far round, the agent met
+    // the ball and pushed it away along its bearing.
+    struct Case {
+        const char* name;
+        double angle; // of the agent from the ball, degrees; the aimed point lies at 180
+        double radius;
+    };
+    const std::vector<Case> cases = {{"in front", 10.0, 0.2},    {"in front, other side", -10.0, 0.2},
+                                     {"beside", 90.0, 0.2},      {"beside, kick radius", -90.0, 0.14},
+                                     {"in front, kick radius", 5.0, 0.14}};
+    for (const Case& c : cases) {
+        TestWorld w(9);
+        w.cycle(1.0);
+        CircleBall circle(nullptr, c.radius, 30.0, 0.4);
+        circle.setDribbleDirection(0.0); // the aimed point is (-radius, 0)
+        w.setBall(0.0, 0.0);
+        const double a = rad(c.angle);
+        const double start = c.radius + 0.3;
+        w.setSelf(std::atan2(-std::sin(a), -std::cos(a)), start * std::cos(a), start * std::sin(a));
+        double closestWhileRound = 1e9;
+        int cycle = 0;
+        for (; cycle < 3000; ++cycle) {
+            circle.behave(w.modeling);
+            auto* walk = dynamic_cast<control::WalkRequest*>(circle.getMovementRequest().get());
+            ASSERT_NE(nullptr, walk);
+            Pose2D& v = walk->getVelocity();
+            const double speed = v.translation.length();
+            if (speed > 0.25) {
+                v.translation = v.translation * (0.25 / speed);
+            }
+            v.psi = std::max(-1.0, std::min(1.0, v.psi));
+            w.walk(circle.getMovementRequest());
+            const Vector2<double> s = w.self().translation;
+            const double around = std::fabs(std::remainder(M_PI - std::atan2(s.y, s.x), 2.0 * M_PI));
+            if (around > rad(60.0)) {
+                closestWhileRound = std::min(closestWhileRound, s.length());
+            }
+            if (around < rad(3.0) && std::fabs(s.length() - c.radius) < 0.02) {
+                break;
+            }
+        }
+        EXPECT_LT(cycle, 3000) << c.name << ": never came round";
+        EXPECT_GT(closestWhileRound, c.radius + 0.1) << c.name;
     }
 }
 

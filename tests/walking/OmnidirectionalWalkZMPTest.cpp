@@ -713,3 +713,18 @@ TEST_F(Walk, ConfiguredSetsExecuteOnlyWhatTheirLimitsAllow) {
         }
     }
 }
+
+// The dribble line is walked at the navigation set's forward speed. Below the
+// walk's forward limit the dribbler walked slower than it walks to the ball
+// (0.6-0.73 against 0.74-0.77 m/s); beyond it the walk scales the whole
+// request down, the sideways step with it.
+TEST(ConfiguredNavigation, DribbleLineSpeedIsTheForwardLimitOfEveryNormalWalkSet) {
+    boost::property_tree::ptree navigation;
+    boost::property_tree::read_json(std::string(KORVANE_SOURCE_DIR) +
+                                        "/configuration/core/representations/navigation_params/normal-parameters.json",
+                                    navigation);
+    const double forward = navigation.get<double>("max_v_forward");
+    for (int type : {0, 2, 4}) {
+        EXPECT_DOUBLE_EQ(configuredWalkParamsForType(type).maxForwardSpeed, forward) << "body type " << type;
+    }
+}

@@ -17,6 +17,15 @@ using korvane_lib::math::Vector2;
 namespace {
 // Share of the turn-rate limit the agent turns at while it circles.
 constexpr double CIRCLING_TURN_SHARE = 0.5;
+// Off the aimed point the agent goes round this much (m) farther out than
+// the radius, and closes in as it comes round: on the radius itself, with
+// the ball still off to one side, the step toward the circle met the ball
+// and pushed it away along the agent's bearing, a metre or more off the
+// dribble line, before the agent had come round.
+constexpr double CIRCLING_CLEARANCE = 0.2;
+// From this far (radians) around the ball from the aimed point the whole
+// clearance is kept; nearer it shrinks in proportion.
+const double FULL_CLEARANCE_ANGLE = MathUtils::degreesToRadians(60.0);
 } // namespace
 
 CircleBall::CircleBall(BehaviorFactory* factory, double circleRadius, double alignmentLimit, double radialTolerance)
@@ -58,14 +67,16 @@ void CircleBall::behave(modeling::Modeling& modeling) {
         std::atan2(-circleRadius * std::sin(dribbleDirection), -circleRadius * std::cos(dribbleDirection));
     const double current = std::atan2(self.translation.y - ball.y, self.translation.x - ball.x);
     const double around = MathUtils::normalizeAngle(aimed - current);
-    const Vector2<double> radial = ball - u * circleRadius - self.translation;
+    const double radius =
+        circleRadius + CIRCLING_CLEARANCE * std::fmin(1.0, std::fabs(around) / FULL_CLEARANCE_ANGLE);
+    const Vector2<double> radial = ball - u * radius - self.translation;
     const double radialError = radial.x * u.x + radial.y * u.y;
     Vector2<double> field = u * (2.0 * radialError);
     if (std::fabs(radialError) < radialTolerance) {
         // Counter-clockwise around the ball when the aimed point lies
         // counter-clockwise of the agent.
         const Vector2<double> tangent(-std::sin(current), std::cos(current));
-        field += tangent * (2.0 * circleRadius * around);
+        field += tangent * (2.0 * radius * around);
     }
     const double c = std::cos(self.psi);
     const double s = std::sin(self.psi);

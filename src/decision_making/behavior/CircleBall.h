@@ -15,7 +15,8 @@ namespace behavior {
  * toward the circle and around it is made in the field and turned into the
  * agent's frame, so the agent steps while it turns, whichever way it faces;
  * the alignment limit is kept in the interface but no longer holds the step
- * back.
+ * back. Far round from the aimed point the agent keeps a clearance beyond
+ * the radius and closes in to the radius as it comes round.
  */
 class CircleBall : public Behavior {
 public:
