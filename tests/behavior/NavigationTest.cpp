@@ -471,6 +471,10 @@ TEST(NavigateToStaticPositionTest, WalksToTheFormationPlaceOfItsEntry) {
         EXPECT_NEAR(places[agent - 1].y, goal.y, 1e-12) << agent;
         sharedFactory().getNavigateToStaticPosition()->behave(w.modeling);
         EXPECT_TRUE(asWalk(sharedFactory().getNavigateToStaticPosition()->getMovementRequest()));
+        // The place is walked to facing the ball from it.
+        const Pose2D target = sharedFactory().getNavigatePosition()->getTarget();
+        EXPECT_NEAR(goal.x, target.translation.x, 1e-12);
+        EXPECT_NEAR(std::atan2(2.0 - goal.y, -4.0 - goal.x), target.psi, 1e-12) << agent;
     }
     // A number outside the team has no entry: the agent stays where it is.
     TestWorld stranger(12);
