@@ -6,6 +6,7 @@
 #include "BehaviorTestSupport.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigationHelperParams.h"
 #include "decision_making/behavior/NavigationParams.h"
@@ -375,9 +376,11 @@ TEST(NavigateToPositionTest, SteppingHysteresis) {
         bool stepping;
         bool near;
     };
-    const std::vector<Step> steps = {{3.2, false, false}, {3.0, false, false}, {2.9, true, false},
-                                     {3.7, true, false},  {3.75, false, false}, {2.0, true, false},
-                                     {0.9, false, true},  {1.4, false, true},   {1.6, true, false}};
+    const double d = NavigateToPosition::STEPPING_DISTANCE;
+    const double leave = NavigateToPosition::STEPPING_HYSTERESIS * d;
+    const std::vector<Step> steps = {{d + 0.2, false, false}, {d, false, false},     {d - 0.1, true, false},
+                                     {leave - 0.05, true, false}, {leave, false, false}, {2.0, true, false},
+                                     {0.9, false, true},          {1.4, false, true},    {1.6, true, false}};
     for (const Step& step : steps) {
         navigate.setTarget(Pose2D(0.0, 0.0, step.distance));
         navigate.behave(w.modeling);
@@ -431,6 +434,40 @@ TEST(NavigateToPositionTest, StepsToANearbyPlaceFacingTheSameWay) {
         }
     }
     OmnidirectionalWalkZMPParams::normalParams = saved;
+}
+
+// The ball is walked to facing it, near or far: the agent is not turned away
+// from the ball to step to it.
+TEST(NavigateToBallTest, FacesTheBallItWalksTo) {
+    struct Case {
+        Pose2D self;
+        Vector2<double> ball;
+    };
+    const std::vector<Case> cases = {
+        {Pose2D(0.0, 0.0, 0.0), {2.0, 2.0}},    // stepping range, ball ahead-left
+        {Pose2D(PI / 4.0, 0.0, 0.0), {2.0, 2.0}}, // already facing it
+        {Pose2D(0.0, 1.0, 1.0), {0.2, 0.8}},    // near, ball behind
+        {Pose2D(2.0, -3.0, 1.0), {4.0, -2.0}},  // far
+    };
+    for (const Case& c : cases) {
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(c.self.psi, c.self.translation.x, c.self.translation.y);
+        w.setBall(c.ball.x, c.ball.y);
+        decision_making::behavior::NavigateToBall* navigate = sharedFactory().getNavigateToBall();
+        navigate->behave(w.modeling);
+        const Vector2<double> toBall = c.ball - c.self.translation;
+        EXPECT_NEAR(std::atan2(toBall.y, toBall.x), sharedFactory().getNavigatePosition()->getTarget().psi, 1e-12);
+        const Pose2D v = asWalk(navigate->getMovementRequest())->getVelocity();
+        const double error = korvane_lib::math::MathUtils::normalizeAngle(std::atan2(toBall.y, toBall.x) - c.self.psi);
+        if (std::fabs(error) > 1e-6) {
+            EXPECT_GT(v.psi * error, 0.0) << c.ball.x << " " << c.ball.y;
+        } else {
+            EXPECT_NEAR(0.0, v.psi, 1e-6);
+            EXPECT_NEAR(0.0, v.translation.y, 1e-5);
+            EXPECT_GT(v.translation.x, 0.0);
+        }
+    }
 }
 
 TEST(FollowLineTest, SidewaysCorrectionTowardTheLine) {

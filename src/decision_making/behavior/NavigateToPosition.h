@@ -23,7 +23,7 @@ namespace behavior {
 class NavigateToPosition : public Behavior {
 public:
     /** Distance (m) within which the agent steps to the target instead of turning to face it. */
-    static constexpr double STEPPING_DISTANCE = 3.0;
+    static constexpr double STEPPING_DISTANCE = 4.5;
     /** Once stepping, the agent steps until it is this many stepping distances away. */
     static constexpr double STEPPING_HYSTERESIS = 1.25;
     /** Largest angle (rad) between the way stepped and the heading held. */
