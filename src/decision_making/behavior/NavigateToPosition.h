@@ -22,8 +22,15 @@ namespace behavior {
  */
 class NavigateToPosition : public Behavior {
 public:
-    /** Distance (m) within which the agent steps to the target instead of turning to face it. */
-    static constexpr double STEPPING_DISTANCE = 4.5;
+    /**
+     * Distance (m) within which the agent steps to the target instead of
+     * turning to face it. Stepping 3 m sideways (about 0.5 m/s) takes about
+     * as long as turning a right angle, walking there forward and turning
+     * back. With 4.5 m the team stepped sideways more, but in halves
+     * against a second team it kept the ball in the other half less (a
+     * median 42% of play over five halves, 78% over six with 3 m).
+     */
+    static constexpr double STEPPING_DISTANCE = 3.0;
     /** Once stepping, the agent steps until it is this many stepping distances away. */
     static constexpr double STEPPING_HYSTERESIS = 1.25;
     /** Largest angle (rad) between the way stepped and the heading held. */
