@@ -65,7 +65,8 @@ void NavigateToPosition::behave(modeling::Modeling& modeling) {
     const double distance = offset.length();
 
     near = distance < closeDistanceThreshold || (near && distance < NEAR_HYSTERESIS * closeDistanceThreshold);
-    stepping = !near && (distance < STEPPING_DISTANCE || (stepping && distance < STEPPING_HYSTERESIS * STEPPING_DISTANCE));
+    stepping = !near &&
+               (distance < STEPPING_DISTANCE || (stepping && distance < STEPPING_HYSTERESIS * STEPPING_DISTANCE));
     // Without a factory there is no potential field to hand far targets to.
     if (near || factory == nullptr) {
         // The heading error is wrapped, so the agent turns the short way

@@ -75,7 +75,7 @@ private:
     NavigationHelper navigationHelper;
     bool stepping;
 
-    /** The stepping range's velocity along the field's way (field frame). */
+    /** The stepping range's velocity (agent's frame) along the field's way (field frame). */
     korvane_lib::math::Pose2D steppingVelocity(const korvane_lib::math::Pose2D& self,
                                                const korvane_lib::math::Vector2<double>& way) const;
 };
