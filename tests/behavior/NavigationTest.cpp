@@ -6,6 +6,7 @@
 #include "BehaviorTestSupport.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigationHelperParams.h"
 #include "decision_making/behavior/NavigationParams.h"
@@ -287,6 +288,188 @@ TEST(NavigateToPositionTest, ConvergesToThePoseTurningFirst) {
     }
 }
 
+// Within the stepping distance the agent steps along the field's way in its
+// own frame at full speed while it turns toward the target's heading, held no
+// more than a right angle off the way; the turn is held to a share of the
+// walk's turn rate when a walk set is configured.
+TEST(NavigateToPositionTest, SteppingRangeHoldsTheHeading) {
+    using control::walking::OmnidirectionalWalkZMPParams;
+    const OmnidirectionalWalkZMPParams saved = OmnidirectionalWalkZMPParams::normalParams;
+    const double turnLimit = PotentialFieldNavigation::WALKING_TURN_SHARE * 2.6;
+    struct Case {
+        const char* name;
+        double walkTurnRate;
+        Pose2D target;
+        double expectedTurn;
+        double expectedX;
+        double expectedY;
+    };
+    const double diagonal = (1.2 + 0.65) * std::sqrt(0.5);
+    const double acrossBudget = 1.0 - turnLimit / rad(300.0);
+    const std::vector<Case> cases = {
+        {"beside, heading kept: a side step", 2.6, Pose2D(0.0, 0.0, 2.0), 0.0, 0.0, 0.65},
+        {"ahead: a forward step", 2.6, Pose2D(0.0, 2.5, 0.0), 0.0, 1.2, 0.0},
+        {"ahead-left: a diagonal step", 2.6, Pose2D(0.0, 1.5, 1.5), 0.0, diagonal * std::sqrt(0.5),
+         diagonal * std::sqrt(0.5)},
+        {"target heading across the way: turn held", 2.6, Pose2D(PI / 2.0, 0.0, 2.0), turnLimit, 0.0,
+         0.65 * acrossBudget},
+        {"no walk set: turn by the gain", 0.0, Pose2D(PI / 2.0, 0.0, 2.0), PI / 2.0, 0.0,
+         0.65 * (1.0 - (PI / 2.0) / rad(300.0))},
+        {"right, heading kept", 2.6, Pose2D(0.0, 0.0, -2.9), 0.0, 0.0, -0.65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OmnidirectionalWalkZMPParams::normalParams.maxTurnRate = c.walkTurnRate;
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(0.0, 0.0, 0.0);
+        NavigateToPosition navigate(&sharedFactory());
+        navigate.setTarget(c.target);
+        navigate.behave(w.modeling);
+        EXPECT_TRUE(navigate.isStepping());
+        const Pose2D v = asWalk(navigate.getMovementRequest())->getVelocity();
+        EXPECT_NEAR(c.expectedTurn, v.psi, 1e-6);
+        EXPECT_NEAR(c.expectedX, v.translation.x, 1e-6);
+        EXPECT_NEAR(c.expectedY, v.translation.y, 1e-6);
+    }
+    OmnidirectionalWalkZMPParams::normalParams = saved;
+}
+
+// A target behind the target's heading is not walked to backward: the agent
+// turns so that the way lies abeam (a right angle off its heading).
+TEST(NavigateToPositionTest, SteppingNeverHoldsTheWayBehind) {
+    using control::walking::OmnidirectionalWalkZMPParams;
+    const OmnidirectionalWalkZMPParams saved = OmnidirectionalWalkZMPParams::normalParams;
+    OmnidirectionalWalkZMPParams::normalParams.maxTurnRate = 2.6;
+    struct Case {
+        Pose2D target;
+        double wayAbeam; // heading at which the way lies abeam
+    };
+    const std::vector<Case> cases = {
+        {Pose2D(0.0, -2.0, 0.3), std::atan2(0.3, -2.0) - PI / 2.0},
+        {Pose2D(0.0, -2.0, -0.3), std::atan2(-0.3, -2.0) + PI / 2.0},
+        {Pose2D(1.0, 0.5, -2.0), std::atan2(-2.0, 0.5) + PI / 2.0},
+    };
+    for (const Case& c : cases) {
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(c.wayAbeam, 0.0, 0.0);
+        NavigateToPosition navigate(&sharedFactory());
+        navigate.setTarget(c.target);
+        navigate.behave(w.modeling);
+        const Pose2D v = asWalk(navigate.getMovementRequest())->getVelocity();
+        // Already abeam: no turn, a pure side step.
+        EXPECT_NEAR(0.0, v.psi, 1e-6) << c.target.translation.x << " " << c.target.translation.y;
+        EXPECT_NEAR(0.0, v.translation.x, 1e-5);
+        EXPECT_NEAR(0.65, std::fabs(v.translation.y), 1e-5);
+    }
+    OmnidirectionalWalkZMPParams::normalParams = saved;
+}
+
+TEST(NavigateToPositionTest, SteppingHysteresis) {
+    TestWorld w(5);
+    w.cycle(1.0);
+    w.setSelf(0.0, 0.0, 0.0);
+    NavigateToPosition navigate(&sharedFactory());
+    struct Step {
+        double distance;
+        bool stepping;
+        bool near;
+    };
+    const double d = NavigateToPosition::STEPPING_DISTANCE;
+    const double leave = NavigateToPosition::STEPPING_HYSTERESIS * d;
+    const std::vector<Step> steps = {{d + 0.2, false, false}, {d, false, false},     {d - 0.1, true, false},
+                                     {leave - 0.05, true, false}, {leave, false, false}, {2.0, true, false},
+                                     {0.9, false, true},          {1.4, false, true},    {1.6, true, false}};
+    for (const Step& step : steps) {
+        navigate.setTarget(Pose2D(0.0, 0.0, step.distance));
+        navigate.behave(w.modeling);
+        EXPECT_EQ(step.stepping, navigate.isStepping()) << step.distance;
+        EXPECT_EQ(step.near, navigate.isNear()) << step.distance;
+    }
+}
+
+// From a stand, a place a few metres off beside or ahead is reached without
+// turning away from the target's heading, and a player standing on the way
+// is passed, not walked into.
+TEST(NavigateToPositionTest, StepsToANearbyPlaceFacingTheSameWay) {
+    using control::walking::OmnidirectionalWalkZMPParams;
+    const OmnidirectionalWalkZMPParams saved = OmnidirectionalWalkZMPParams::normalParams;
+    OmnidirectionalWalkZMPParams::normalParams.maxTurnRate = 2.6;
+    struct Case {
+        const char* name;
+        Vector2<double> place;
+        bool withOpponent;
+        Vector2<double> opponent;
+    };
+    const std::vector<Case> cases = {
+        {"left", {0.0, 2.8}, false, {0.0, 0.0}},
+        {"right and ahead", {1.5, -2.2}, false, {0.0, 0.0}},
+        {"opponent on the way", {0.0, 2.8}, true, {0.0, 1.4}},
+        {"opponent beside the way", {0.0, 2.8}, true, {0.15, 1.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(0.0, 0.0, 0.0);
+        if (c.withOpponent) {
+            w.addOpponent(3, c.opponent.x, c.opponent.y);
+        }
+        NavigateToPosition navigate(&sharedFactory());
+        navigate.setTarget(Pose2D(0.0, c.place));
+        double largestTurn = 0.0;
+        double closest = 1e9;
+        int steps = 0;
+        for (; steps < 1000 && (w.self().translation - c.place).length() > 0.05; ++steps) {
+            navigate.behave(w.modeling);
+            w.walk(navigate.getMovementRequest());
+            largestTurn = std::max(largestTurn, std::fabs(w.self().psi));
+            closest = std::min(closest, (w.self().translation - c.opponent).length());
+        }
+        EXPECT_LT(steps, 1000);
+        EXPECT_LT(largestTurn, c.withOpponent ? 1.0 : 1e-6);
+        if (c.withOpponent) {
+            EXPECT_GT(closest, 0.25);
+        }
+    }
+    OmnidirectionalWalkZMPParams::normalParams = saved;
+}
+
+// The ball is walked to facing it, near or far: the agent is not turned away
+// from the ball to step to it.
+TEST(NavigateToBallTest, FacesTheBallItWalksTo) {
+    struct Case {
+        Pose2D self;
+        Vector2<double> ball;
+    };
+    const std::vector<Case> cases = {
+        {Pose2D(0.0, 0.0, 0.0), {2.0, 2.0}},    // stepping range, ball ahead-left
+        {Pose2D(PI / 4.0, 0.0, 0.0), {2.0, 2.0}}, // already facing it
+        {Pose2D(0.0, 1.0, 1.0), {0.2, 0.8}},    // near, ball behind
+        {Pose2D(2.0, -3.0, 1.0), {4.0, -2.0}},  // far
+    };
+    for (const Case& c : cases) {
+        TestWorld w(5);
+        w.cycle(1.0);
+        w.setSelf(c.self.psi, c.self.translation.x, c.self.translation.y);
+        w.setBall(c.ball.x, c.ball.y);
+        decision_making::behavior::NavigateToBall* navigate = sharedFactory().getNavigateToBall();
+        navigate->behave(w.modeling);
+        const Vector2<double> toBall = c.ball - c.self.translation;
+        EXPECT_NEAR(std::atan2(toBall.y, toBall.x), sharedFactory().getNavigatePosition()->getTarget().psi, 1e-12);
+        const Pose2D v = asWalk(navigate->getMovementRequest())->getVelocity();
+        const double error = korvane_lib::math::MathUtils::normalizeAngle(std::atan2(toBall.y, toBall.x) - c.self.psi);
+        if (std::fabs(error) > 1e-6) {
+            EXPECT_GT(v.psi * error, 0.0) << c.ball.x << " " << c.ball.y;
+        } else {
+            EXPECT_NEAR(0.0, v.psi, 1e-6);
+            EXPECT_NEAR(0.0, v.translation.y, 1e-5);
+            EXPECT_GT(v.translation.x, 0.0);
+        }
+    }
+}
+
 TEST(FollowLineTest, SidewaysCorrectionTowardTheLine) {
     representations::NavigationParams saved = representations::NavigationParams::normalParams;
     representations::NavigationParams::normalParams.max_v_forward = 0.0;
@@ -325,6 +508,10 @@ TEST(NavigateToStaticPositionTest, WalksToTheFormationPlaceOfItsEntry) {
         EXPECT_NEAR(places[agent - 1].y, goal.y, 1e-12) << agent;
         sharedFactory().getNavigateToStaticPosition()->behave(w.modeling);
         EXPECT_TRUE(asWalk(sharedFactory().getNavigateToStaticPosition()->getMovementRequest()));
+        // The place is walked to facing the ball from it.
+        const Pose2D target = sharedFactory().getNavigatePosition()->getTarget();
+        EXPECT_NEAR(goal.x, target.translation.x, 1e-12);
+        EXPECT_NEAR(std::atan2(2.0 - goal.y, -4.0 - goal.x), target.psi, 1e-12) << agent;
     }
     // A number outside the team has no entry: the agent stays where it is.
     TestWorld stranger(12);

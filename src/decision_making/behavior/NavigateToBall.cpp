@@ -1,5 +1,7 @@
 #include "decision_making/behavior/NavigateToBall.h"
 
+#include <cmath>
+
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "modeling/Modeling.h"
@@ -21,8 +23,13 @@ void NavigateToBall::behave(modeling::Modeling& modeling) {
         return;
     }
     const korvane_lib::math::Pose2D& ball = modeling.getWorldModel().getBall().getPosition();
+    const korvane_lib::math::Pose2D& self = modeling.getWorldModel().getSelf().getPosition();
+    // The agent faces the ball as it walks to it: near the ball it steps
+    // forward, as it walks to a far one.
+    const korvane_lib::math::Vector2<double> toBall = ball.translation - self.translation;
+    const double heading = toBall.length() > 0.0 ? std::atan2(toBall.y, toBall.x) : self.psi;
     NavigateToPosition* navigateToPosition = factory->getNavigatePosition();
-    navigateToPosition->setTarget(korvane_lib::math::Pose2D(0.0, ball.translation.x, ball.translation.y));
+    navigateToPosition->setTarget(korvane_lib::math::Pose2D(heading, ball.translation.x, ball.translation.y));
     navigateToPosition->behave(modeling);
     movementRequest = navigateToPosition->getMovementRequest();
 }

@@ -7,7 +7,7 @@
 namespace decision_making {
 namespace behavior {
 
-/** Walks to the ball, facing the opponent goal's direction (+x), through the factory's pose navigation. */
+/** Walks to the ball, facing it, through the factory's pose navigation. */
 class NavigateToBall : public Behavior {
 public:
     explicit NavigateToBall(BehaviorFactory* factory);

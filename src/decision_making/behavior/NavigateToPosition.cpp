@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/WalkRequest.h"
+#include "control/walking/OmnidirectionalWalkZMPParams.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/NavigationParams.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
@@ -28,7 +29,7 @@ NavigateToPosition::NavigateToPosition(BehaviorFactory* factory)
     : Behavior(factory), closeDistanceThreshold(0.0), lowVforwardFactor(0.0), lowVpsiFactor(0.0),
       lowVbackwardFactor(0.0), lowVyFactor(0.0), velocityGain(0.0), near(false), target(0.0, 0.0, 0.0),
       maxVforward(0.0), maxVbackward(0.0), maxVy(0.0), maxVpsi(0.0), precise(false), preciseSpeedLimit(0.0),
-      navigationHelper() {
+      navigationHelper(), stepping(false) {
     NavigateToPosition::configureUsingDefaultParams();
     NavigateToPosition::configurePreciseModeParams();
 }
@@ -64,6 +65,8 @@ void NavigateToPosition::behave(modeling::Modeling& modeling) {
     const double distance = offset.length();
 
     near = distance < closeDistanceThreshold || (near && distance < NEAR_HYSTERESIS * closeDistanceThreshold);
+    stepping = !near &&
+               (distance < STEPPING_DISTANCE || (stepping && distance < STEPPING_HYSTERESIS * STEPPING_DISTANCE));
     // Without a factory there is no potential field to hand far targets to.
     if (near || factory == nullptr) {
         // The heading error is wrapped, so the agent turns the short way
@@ -83,6 +86,13 @@ void NavigateToPosition::behave(modeling::Modeling& modeling) {
         } else {
             movementRequest = std::make_shared<control::WalkRequest>(velocity);
         }
+    } else if (stepping) {
+        // The way is the potential field's, so players near the agent push it
+        // aside as they do far from the target.
+        PotentialFieldNavigation* potentialFieldNavigation = factory->getPotentialFieldNavigationBehavior();
+        potentialFieldNavigation->setTarget(target.translation);
+        const Vector2<double> f = potentialFieldNavigation->calculateFieldDirection(self.translation, modeling);
+        movementRequest = std::make_shared<control::WalkRequest>(steppingVelocity(self, f));
     } else {
         PotentialFieldNavigation* potentialFieldNavigation = factory->getPotentialFieldNavigationBehavior();
         potentialFieldNavigation->setTarget(target.translation);
@@ -90,6 +100,30 @@ void NavigateToPosition::behave(modeling::Modeling& modeling) {
         movementRequest = potentialFieldNavigation->getMovementRequest();
     }
     precise = false;
+}
+
+Pose2D NavigateToPosition::steppingVelocity(const Pose2D& self, const Vector2<double>& way) const {
+    // The heading to hold: the target's, turned toward the way only as far as
+    // needed to keep the way at most a right angle off it, so the agent steps
+    // forward, sideways or between, and never backward (the walk's slowest
+    // direction).
+    const double wayAngle = std::atan2(way.y, way.x);
+    const double heading =
+        wayAngle + MathUtils::saturate(MathUtils::normalizeAngle(target.psi - wayAngle), -MAX_WAY_OFF_HEADING,
+                                       MAX_WAY_OFF_HEADING);
+    double turnRate = velocityGain * MathUtils::normalizeAngle(heading - self.psi);
+    const double walkTurnRate = control::walking::OmnidirectionalWalkZMPParams::normalParams.maxTurnRate;
+    if (walkTurnRate > 0.0) {
+        // A share of the walk's turn rate leaves most of its common limit to
+        // the step.
+        const double limit = PotentialFieldNavigation::WALKING_TURN_SHARE * walkTurnRate;
+        turnRate = MathUtils::saturate(turnRate, -limit, limit);
+    }
+    // The field vector is long (the target's pull alone is 10): the limit law
+    // sets the speed.
+    const float s = std::sin(static_cast<float>(-self.psi));
+    const float c = std::cos(static_cast<float>(-self.psi));
+    return navigationHelper.saturateWalkVelocity(Pose2D(turnRate, way.x * c - way.y * s, way.x * s + way.y * c));
 }
 
 Pose2D NavigateToPosition::saturateWalkVelocity(Pose2D v) {

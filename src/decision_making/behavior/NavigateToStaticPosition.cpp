@@ -77,8 +77,11 @@ Vector2<double> NavigateToStaticPosition::computeGoalPoint(modeling::Modeling& m
 void NavigateToStaticPosition::behave(modeling::Modeling& modeling) {
     movementRequest.reset();
     const Vector2<double> goal = computeGoalPoint(modeling);
+    // At its place the agent faces the ball, and it steps there facing it.
+    const Vector2<double> toBall = modeling.getWorldModel().getBall().getPosition().translation - goal;
+    const double heading = toBall.length() > 0.0 ? std::atan2(toBall.y, toBall.x) : 0.0;
     NavigateToPosition* navigateToPosition = factory->getNavigatePosition();
-    navigateToPosition->setTarget(Pose2D(0.0, goal));
+    navigateToPosition->setTarget(Pose2D(heading, goal));
     navigateToPosition->behave(modeling);
     movementRequest = navigateToPosition->getMovementRequest();
 }
