@@ -4,6 +4,8 @@
 
 #include "control/IdleState.h"
 #include "decision_making/DecisionMaking.h"
+#include "modeling/AgentModel.h"
+#include "modeling/Modeling.h"
 #include "perception/Perception.h"
 #include "representations/KorvaneConstants.h"
 
@@ -24,9 +26,17 @@ ControlImpl::ControlImpl(int robotType) : ControlImpl(static_cast<representation
 
 ControlImpl::~ControlImpl() = default;
 
-void ControlImpl::control(perception::Perception& perception, modeling::Modeling&,
+bool ControlImpl::isLyingFlat(const korvane_lib::math::Vector3<double>& acceleration) {
+    // Gravity read more than 60 degrees from the torso's vertical axis; a
+    // reading far below gravity (falling, a knock) decides nothing.
+    const double norm = std::hypot(acceleration.x, acceleration.y, acceleration.z);
+    return norm > MIN_GRAVITY_READING && acceleration.z < 0.5 * norm;
+}
+
+void ControlImpl::control(perception::Perception& perception, modeling::Modeling& modeling,
                           decision_making::DecisionMaking& decisionMaking) {
     jointsTargets.clear();
+    stateMachine.setLyingFlat(isLyingFlat(modeling.getAgentModel().getFilteredTorsoAcceleration()));
     handleMovementRequest(decisionMaking.getMovementRequest(), perception);
     const std::shared_ptr<LookRequest> look = decisionMaking.getLookRequest();
     if (look) {

@@ -12,6 +12,7 @@
 #include "control/MovementRequest.h"
 #include "control/SetMovementEvent.h"
 #include "korvane_lib/math/Pose2D.h"
+#include "korvane_lib/math/Vector3.h"
 #include "korvane_lib/utils/patterns/Configurable.h"
 #include "korvane_lib/utils/patterns/Parameter.h"
 #include "representations/NaoJoints.h"
@@ -65,6 +66,12 @@ public:
 
     // Gain of the joint servo: 1 rad/s for an error of 3.5 degrees.
     static constexpr double SERVO_GAIN = 16.37022271802352;
+
+    // Lying flat by the filtered accelerometer: gravity read more than 60
+    // degrees away from the torso's vertical axis; readings weaker than
+    // MIN_GRAVITY_READING (m/s^2: falling, a knock) are not lying.
+    static bool isLyingFlat(const korvane_lib::math::Vector3<double>& acceleration);
+    static constexpr double MIN_GRAVITY_READING = 5.0;
 
     // Reads the "control" node: its child "stateMachine" goes to the state
     // machine; other children are skipped and a node without children changes nothing.

@@ -54,6 +54,14 @@ double ControlStateMachine::getLastTime() const {
     return lastTime;
 }
 
+bool ControlStateMachine::isLyingFlat() const {
+    return lyingFlat;
+}
+
+void ControlStateMachine::setLyingFlat(bool value) {
+    lyingFlat = value;
+}
+
 bool ControlStateMachine::isSmoothing() const {
     return smoothing;
 }

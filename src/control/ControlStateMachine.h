@@ -70,6 +70,10 @@ public:
     void setSmoothing(bool smoothing);
     int getLastWalkMode() const;
     void setLastWalkMode(int mode);
+    // Whether the body lies flat this cycle (torso tilted more than 60 degrees
+    // from upright); a get-up motion that has plainly missed ends on it.
+    bool isLyingFlat() const;
+    void setLyingFlat(bool lyingFlat);
 
     // One smoothing step toward the engine's start pose (its output for an
     // elapsed time of 0); ends smoothing once the measured pose is within 0.1
@@ -138,6 +142,7 @@ private:
     representations::NaoJoints standPose;
     walking::OmnidirectionalWalkZMPParams standPoseParams;
     bool standPoseValid;
+    bool lyingFlat = false;
 
     void countSmoothingStep();
 };

@@ -44,7 +44,11 @@ void KeyframeMovementState::control(perception::Perception& perception) {
     machine.getJointsOutput() = player.getDesiredJoints(perception.getAgentPerception().getNaoJoints(),
                                                         perception.getAgentPerception().getGlobalTime(),
                                                         keyframeRequest->isInverted());
-    if (hasFinished()) {
+    // A get-up that has missed (the body lies flat again well into the
+    // motion) ends at once: the stand-up for the pose it lies in starts in
+    // the next cycle instead of the rest of this one playing on the ground.
+    keyframe::KeyframePage* page = player.getCurrentPage();
+    if (hasFinished() || (page != nullptr && page->hasMissed(machine.isLyingFlat()))) {
         player.getCurrentPage()->reset();
         post_event(CurrentMovementEndedEvent());
     }

@@ -380,6 +380,59 @@ TEST_F(StateMachine, KeyframeRunsToItsEndIgnoringRequestsThenReturnsToIdleWithIt
     EXPECT_EQ(out.text(), ""); // keyframes and walks print nothing
 }
 
+// A get-up page with a give-up time ends early when the body lies flat again
+// past that time; before it, or with the body not flat, it plays to its end,
+// and a page without one always does.
+TEST(StateMachineGiveUp, AGetUpThatLiesFlatAgainPastItsGiveUpTimeEndsAtOnce) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"getUp.json", R"({"name": "getUp", "speedRate": 1, "giveUpLyingAfter": 0.3, "interpolator": "linear",
+                         "steps": [{"leftKneePitch": 0.5, "delta": 0.2}, {"leftKneePitch": 1.0, "delta": 0.4},
+                                   {"leftKneePitch": 1.5, "delta": 0.4}]})"},
+        {"plain.json", R"({"name": "plain", "speedRate": 1, "interpolator": "linear",
+                         "steps": [{"leftKneePitch": 0.5, "delta": 0.2}, {"leftKneePitch": 1.0, "delta": 0.4},
+                                   {"leftKneePitch": 1.5, "delta": 0.4}]})"}};
+    struct Case {
+        const char* page;
+        double flatFrom; // seconds after the first cycle from which the body lies flat; < 0: never
+        double endsBy;   // the machine is idle again by this time, and not before endsAfter
+        double endsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"getUp", -1.0, 1.06, 0.96},  // never flat: the whole page (1.0 s)
+        {"getUp", 0.0, 0.36, 0.28},   // flat all along: ends at its give-up time
+        {"getUp", 0.5, 0.54, 0.48},   // flat again later: ends then
+        {"plain", 0.0, 1.06, 0.96},   // no give-up time: the whole page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " flat from " + std::to_string(c.flatFrom));
+        ControlStateMachine machine;
+        machine.getKeyframePlayer().setParameter(*control_test::keyframeBranch(files));
+        machine.initiate();
+        perception::Perception perception;
+        NaoJoints measured;
+        const double start = 10.0;
+        double time = start;
+        double ended = -1.0;
+        for (int cycles = 0; cycles < 80 && ended < 0.0; ++cycles) {
+            auto request = std::make_shared<control::KeyframeRequest>(c.page, false);
+            time += 0.02;
+            control_test::perceive(perception, time, measured);
+            machine.setLyingFlat(c.flatFrom >= 0.0 && time - start - 0.02 >= c.flatFrom - 1e-9);
+            machine.setMovementRequest(request);
+            machine.process_event(control::SetMovementEvent(request));
+            machine.control(perception);
+            if (cycles > 0 && machine.state_cast<const control::IdleState*>() != nullptr)
+                ended = time - start - 0.02;
+            measured = machine.getJointsOutput() * NaoJoints::getNaoDirectionsFixing();
+        }
+        EXPECT_GE(ended, c.endsAfter);
+        EXPECT_LE(ended, c.endsBy);
+        // Reset for the next play, which starts from the page's beginning.
+        EXPECT_FALSE(machine.getKeyframePlayer().getCurrentPage()->hasFinished());
+        EXPECT_DOUBLE_EQ(machine.getKeyframePlayer().getCurrentPage()->getMotionTime(), 0.0);
+    }
+}
+
 // A page named after the requested one plus "Type" and the body type is played
 // instead of it on that body type only; the request keeps its common name.
 TEST(StateMachineBodyType, OwnPageOfTheBodyTypeReplacesTheCommonOne) {
@@ -655,6 +708,27 @@ public:
     std::shared_ptr<control::LookRequest> look;
     std::shared_ptr<control::MovementRequest> movement;
 };
+
+TEST(ControlImpl, LyingFlatIsGravityMoreThanSixtyDegreesFromTheTorsosAxis) {
+    using korvane_lib::math::Vector3;
+    const double g = 9.81;
+    struct Case {
+        const char* what;
+        Vector3<double> acceleration;
+        bool flat;
+    };
+    const std::vector<Case> cases = {
+        {"upright", Vector3<double>(0.0, 0.0, g), false},
+        {"leaning 50 degrees forward", Vector3<double>(0.0, -g * std::sin(50 * DEG), g * std::cos(50 * DEG)), false},
+        {"tilted 70 degrees to a side", Vector3<double>(g * std::sin(70 * DEG), 0.0, g * std::cos(70 * DEG)), true},
+        {"face down", Vector3<double>(0.0, -g, 0.0), true},
+        {"on the back", Vector3<double>(0.0, g, 0.3), true},
+        {"upside down", Vector3<double>(0.0, 0.0, -g), true},
+        {"falling freely", Vector3<double>(0.5, -1.0, 0.2), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(control::ControlImpl::isLyingFlat(c.acceleration), c.flat) << c.what;
+}
 
 TEST(ControlImpl, LookRequestSetsTheNeckAndMovementTargetsGetTheServerSigns) {
     walking_params saved = walking_params::normalParams;

@@ -312,6 +312,7 @@ TEST(KeyframePageManager, MalformedFilesStopLoadingNamingTheFile) {
         {"empty steps", "{" + ok + R"(, "steps": []})", "no steps"},
         {"step is a number", "{" + ok + R"(, "steps": [5]})", "not an object"},
         {"negative delta", "{" + ok + R"(, "steps": [{"delta": -0.5}]})", "delta"},
+        {"negative give-up time", "{" + ok + R"(, "giveUpLyingAfter": -1, "steps": [{"delta": 1}]})", "giveUpLyingAfter"},
         {"infinite joint", "{" + ok + R"(, "steps": [{"leftKneePitch": 1e999}]})", "conversion"},
         {"composite without speed rate", R"({"complex": 1, "name": "c", "pages": []})", "speedRate"},
         {"composite names an unknown page", R"({"complex": 1, "name": "c", "speedRate": 1, "pages": [{"name": "nope"}]})", "nope"},

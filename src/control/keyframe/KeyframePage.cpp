@@ -65,8 +65,27 @@ bool KeyframePage::hasFinished() {
     return currentTime * speedRate >= movementTime;
 }
 
+void KeyframePage::setGiveUpTime(double seconds) {
+    giveUpTime = seconds;
+}
+
+double KeyframePage::getGiveUpTime() const {
+    return giveUpTime;
+}
+
+double KeyframePage::getMotionTime() {
+    if (steps.empty())
+        return 0.0;
+    return started ? steps.front()->getDuration() + currentTime * speedRate : blendTime;
+}
+
+bool KeyframePage::hasMissed(bool lyingFlat) {
+    return lyingFlat && giveUpTime >= 0.0 && getMotionTime() >= giveUpTime;
+}
+
 void KeyframePage::reset() {
     currentTime = 0.0;
+    blendTime = 0.0;
     currentStepIndex = 0;
     started = false;
     initialTimeSet = false;
@@ -87,7 +106,7 @@ const NaoJoints& KeyframePage::getDesiredJoints(NaoJoints& current, double time,
         const NaoJoints target = inverted ? NaoJoints::getSimetricPositions(first.getJoints())
                                           : first.getJoints();
         const double firstDuration = first.getDuration();
-        const double blendTime = (time - initialTime) * speedRate;
+        blendTime = (time - initialTime) * speedRate;
         if (firstDuration <= 0.0)
             output = target;
         else

@@ -30,6 +30,14 @@ public:
     // Page time from the first step to the last.
     virtual double getMovementTime();
     virtual bool hasFinished();
+    // A get-up that has plainly missed: the body lies flat again although the
+    // motion has played for longer than its give-up time. Never for a page
+    // without one (a negative give-up time, the default).
+    virtual bool hasMissed(bool lyingFlat);
+    void setGiveUpTime(double seconds);
+    double getGiveUpTime() const;
+    // Seconds since the motion began, the blend into its first step included.
+    double getMotionTime();
     virtual void reset();
     // Cumulative start times and the movement time; then the interpolators.
     // Called once, after every step has been added.
@@ -64,6 +72,8 @@ protected:
     bool initialTimeSet;
     std::string name;
     double movementTime;
+    double giveUpTime = -1.0;
+    double blendTime = 0.0;
 };
 
 } // namespace keyframe

@@ -37,11 +37,16 @@ public:
         std::string name;
         bool hasSpeedRate = false;
         double speedRate = 0.0;
+        double giveUpTime = -1.0;
         std::shared_ptr<KeyframePage> page;
         for (auto& entry : tree) {
             const std::string& key = entry.first;
             if (key == "name") {
                 name = entry.second.template get_value<std::string>();
+            } else if (key == "giveUpLyingAfter") {
+                giveUpTime = entry.second.template get_value<double>();
+                if (!std::isfinite(giveUpTime) || giveUpTime < 0.0)
+                    throw std::runtime_error("\"giveUpLyingAfter\" must be a finite number not below 0");
             } else if (key == "speedRate") {
                 speedRate = entry.second.template get_value<double>();
                 hasSpeedRate = true;
@@ -67,6 +72,7 @@ public:
             throw std::runtime_error("no steps");
         page->setName(name);
         page->setSpeedRate(speedRate);
+        page->setGiveUpTime(giveUpTime);
         page->init();
         return page;
     }
