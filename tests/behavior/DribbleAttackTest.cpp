@@ -82,36 +82,6 @@ TEST(DribbleBallTest, GetsBehindThenDribblesTowardTheGoal) {
     }
 }
 
-TEST(DribbleBallTest, DribbleIsKeptWhereTheFootMeetsTheBall) {
-    // The dribble line passes 5 cm left of the ball's centre. Walking it up
-    // to the ball, with the ball estimate a few centimetres off, the centre
-    // lies up to 35 degrees to the right as the foot meets the ball; the
-    // dribble goes on. A ball as far off on the other side, or far off the
-    // line, ends it.
-    struct Case {
-        double x, y; // the agent, heading along the line (+x); the ball at (0, 0)
-        int expected;
-    };
-    const std::vector<Case> cases = {{-0.12, 0.07, DribbleBall::DRIBBLE},   // 30.3 degrees to the ball's centre
-                                     {-0.10, 0.06, DribbleBall::DRIBBLE},   // 31.0
-                                     {-0.14, 0.095, DribbleBall::DRIBBLE},  // 34.2
-                                     {-0.15, -0.05, DribbleBall::DRIBBLE},  // 18.4, right of the line
-                                     {-0.12, -0.08, DribbleBall::GET_BEHIND},
-                                     {-0.15, 0.16, DribbleBall::GET_BEHIND}};
-    for (const Case& c : cases) {
-        TestWorld w(7);
-        w.cycle(1.0);
-        w.setBall(0.0, 0.0);
-        DribbleBall d(&factory());
-        w.setSelf(0.0, -0.3, 0.05);
-        d.behave(w.modeling); // into the dribble
-        ASSERT_EQ(DribbleBall::DRIBBLE, d.getState());
-        w.setSelf(0.0, c.x, c.y);
-        d.behave(w.modeling);
-        EXPECT_EQ(c.expected, d.getState()) << c.x << " " << c.y;
-    }
-}
-
 TEST(DribbleBallTest, ContestedBallIsPushedThroughExceptBesideTheGoal) {
     struct Case {
         Vector2<double> ball;

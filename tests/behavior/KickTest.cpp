@@ -401,40 +401,6 @@ TEST(CircleBallTest, ForwardSidewaysAndTurning) {
 }
 
 
-TEST(CircleBallTest, KeepsGoingRoundUntilNearlyBehindTheBall) {
-    // Facing the ball from some way round from the aimed point, the agent is
-    // asked to step along the circle at no less than 0.3 m/s until it is
-    // within 5 degrees of the point; there the step is in proportion.
-    struct Case {
-        double around; // degrees from the aimed point, counter-clockwise
-        double minimum; // m/s along the circle
-    };
-    const std::vector<Case> cases = {{10.0, 0.3}, {-15.0, 0.3}, {25.0, 0.3}, {-40.0, 0.3}, {90.0, 0.3}, {3.0, 0.0}};
-    for (const Case& c : cases) {
-        TestWorld w(9);
-        w.cycle(1.0);
-        CircleBall circle(nullptr, 0.2, 30.0, 0.4);
-        circle.setDribbleDirection(0.0); // the aimed point is (-0.2, 0)
-        w.setBall(0.0, 0.0);
-        const double a = M_PI + rad(c.around);
-        const double distance = 0.2 + 0.2 * std::min(1.0, std::fabs(c.around) / 60.0); // on the circle walked
-        const Vector2<double> s(distance * std::cos(a), distance * std::sin(a));
-        w.setSelf(a - M_PI, s.x, s.y);
-        circle.behave(w.modeling);
-        const Pose2D v = asWalk(circle.getMovementRequest())->getVelocity();
-        // In the agent's frame, facing the ball, the circle runs sideways:
-        // clockwise (toward the aimed point from a positive angle) is to the left.
-        const double along = c.around > 0.0 ? v.translation.y : -v.translation.y;
-        EXPECT_NEAR(0.0, v.translation.x, 0.02) << c.around;
-        if (c.minimum > 0.0) {
-            EXPECT_GE(along, c.minimum - 1e-9) << c.around;
-        } else {
-            EXPECT_GT(along, 0.0) << c.around;
-            EXPECT_LT(along, 0.3) << c.around;
-        }
-    }
-}
-
 TEST(CircleBallTest, GoesRoundClearOfTheBallAndClosesInBehindIt) {
     // From in front of or beside the ball, walked with the requests cut to
     // what the walk does next to the ball (a quarter of a metre per second,

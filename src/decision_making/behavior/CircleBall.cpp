@@ -26,13 +26,6 @@ constexpr double CIRCLING_CLEARANCE = 0.2;
 // From this far (radians) around the ball from the aimed point the whole
 // clearance is kept; nearer it shrinks in proportion.
 const double FULL_CLEARANCE_ANGLE = MathUtils::degreesToRadians(60.0);
-// Slowest speed (m/s) along the circle while the aimed point is farther round
-// than the settling angle. Asked in proportion to the angle left, the last
-// few tens of degrees were asked at 0.1-0.3 m/s; the walk carried out half to
-// three quarters of that, the agent came round at 0.2-0.4 rad/s and stood
-// beside the ball for seconds.
-constexpr double MIN_CIRCLING_SPEED = 0.3;
-const double SETTLING_ANGLE = MathUtils::degreesToRadians(5.0);
 } // namespace
 
 CircleBall::CircleBall(BehaviorFactory* factory, double circleRadius, double alignmentLimit, double radialTolerance)
@@ -83,11 +76,7 @@ void CircleBall::behave(modeling::Modeling& modeling) {
         // Counter-clockwise around the ball when the aimed point lies
         // counter-clockwise of the agent.
         const Vector2<double> tangent(-std::sin(current), std::cos(current));
-        double along = 2.0 * radius * around;
-        if (std::fabs(around) > SETTLING_ANGLE && std::fabs(along) < MIN_CIRCLING_SPEED) {
-            along = std::copysign(MIN_CIRCLING_SPEED, around);
-        }
-        field += tangent * along;
+        field += tangent * (2.0 * radius * around);
     }
     const double c = std::cos(self.psi);
     const double s = std::sin(self.psi);

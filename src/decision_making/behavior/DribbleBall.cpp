@@ -128,17 +128,6 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
 
     const Vector2<double> toBall = b - s;
     const double bearingError = std::fabs(MathUtils::normalizeAngle(std::atan2(toBall.y, toBall.x) - theta));
-    // The dribble line passes beside the ball's centre, so a dribbler walking
-    // it sees the ball off to its right, more so the nearer it comes: at the
-    // distance where the foot meets the ball (0.1-0.15 m) the centre lies
-    // 20-30 degrees off the line, and a few centimetres of ball estimate took
-    // it past the limit of the dribble, which was dropped just as the foot
-    // met the ball. Once taken up, the dribble is kept while either the ball
-    // or the point where the line passes it lies within the limit.
-    const Vector2<double> linePoint = b + Vector2<double>(-std::sin(theta), std::cos(theta)) * DRIBBLE_LINE_OFFSET;
-    const Vector2<double> toLinePoint = linePoint - s;
-    const double keptBearingError = std::fmin(
-        bearingError, std::fabs(MathUtils::normalizeAngle(std::atan2(toLinePoint.y, toLinePoint.x) - theta)));
     const double headingError = std::fabs(MathUtils::normalizeAngle(self.psi - theta));
     const double distance = toBall.length();
 
@@ -156,7 +145,7 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
             state = DRIBBLE;
         }
     } else if (distance > DRIBBLE_REACH ||
-               (distance > 0.1 && (keptBearingError > MathUtils::degreesToRadians(30.0) ||
+               (distance > 0.1 && (bearingError > MathUtils::degreesToRadians(30.0) ||
                                    headingError > MathUtils::degreesToRadians(60.0)))) {
         state = GET_BEHIND;
     }
@@ -188,7 +177,7 @@ void DribbleBall::behave(modeling::Modeling& modeling) {
         lastPushTime = now;
     }
     if (state == DRIBBLE) {
-        followLine->setLine(theta, linePoint);
+        followLine->setLine(theta, b + Vector2<double>(-std::sin(theta), std::cos(theta)) * DRIBBLE_LINE_OFFSET);
         followLine->behave(modeling);
         movementRequest = followLine->getMovementRequest();
     } else if (pushingThrough) {
