@@ -69,10 +69,6 @@ void KeyframePage::setGiveUpTime(double seconds) {
     giveUpTime = seconds;
 }
 
-double KeyframePage::getGiveUpTime() const {
-    return giveUpTime;
-}
-
 double KeyframePage::getMotionTime() {
     if (steps.empty())
         return 0.0;

@@ -35,7 +35,6 @@ public:
     // without one (a negative give-up time, the default).
     virtual bool hasMissed(bool lyingFlat);
     void setGiveUpTime(double seconds);
-    double getGiveUpTime() const;
     // Seconds since the motion began, the blend into its first step included.
     double getMotionTime();
     virtual void reset();
