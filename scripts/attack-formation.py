@@ -56,18 +56,21 @@ def places(bx, by):
 
 
 def main(src, dst):
-    out, ball, index = [], None, 0
+    # shape: the places of the sample being read, None outside an attacking-third sample.
+    out, in_sample, shape, index = [], False, None, 0
     for line in open(src):
         line = line.rstrip('\n')
         fields = line.split(' ')
-        if ball is None:
+        if not in_sample:
             if fields[0] == 'Ball':
-                ball, index = (float(fields[1]) * SX, float(fields[2]) * SY), 0
+                bx, by = float(fields[1]) * SX, float(fields[2]) * SY
+                in_sample, index = True, 0
+                shape = places(bx, by) if bx >= 7.0 - 1e-6 else None
         elif fields[0] in ('-----', 'End'):
-            ball = None
+            in_sample = False
         else:
-            if ball[0] >= 7.0 - 1e-6 and 1 <= index <= 10:
-                x, y = places(*ball)[index]
+            if shape is not None and 1 <= index <= 10:
+                x, y = shape[index]
                 line = '%s %.4f %.4f' % (fields[0], x / SX, y / SY)
             index += 1
         out.append(line)
