@@ -22,17 +22,17 @@ def clamp(v, lo, hi):
 def attack(bx, by):
     """Places 1 to 10 (metres of the 30 x 20 field) for a ball at (bx, by)."""
     s = 1.0 if by > 0.01 else (-1.0 if by < -0.01 else 0.0)
-    p = {9: (bx - 1.0, by),                            # just behind the ball
+    p = {9: (bx - 1.6, by),                            # behind the ball
          10: (min(13.8, bx + 3.0), -0.8 * s if s else 1.2),  # far post, in front of the goal mouth
-         6: (bx - 2.5, by * 0.5),                      # behind, toward the middle
+         6: (bx - 3.0, by * 0.5),                      # farther behind, toward the middle
          4: (bx - 5.0, 3.0 + by * 0.3),                # holding midfielders
          5: (bx - 5.0, -3.0 + by * 0.3),
          1: (bx - 11.0, by * 0.15),                    # back line
          2: (bx - 10.0, 4.5 + by * 0.15),
          3: (bx - 10.0, -4.5 + by * 0.15)}
     for i, side in ((7, 1.0), (8, -1.0)):              # beside the ball
-        y = by + side * 1.8
-        p[i] = (bx - 1.8, clamp(y, -9.3, 9.3)) if abs(y) > 9.3 else (bx - 0.8, y)
+        y = by + side * 2.4
+        p[i] = (bx - 1.8, clamp(y, -9.3, 9.3)) if abs(y) > 9.3 else (bx - 1.2, y)
     return {i: (clamp(x, -14.8, 14.8), clamp(y, -9.6, 9.6)) for i, (x, y) in p.items()}
 
 
