@@ -1,8 +1,10 @@
 #include "control/ControlImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/IdleState.h"
+#include "control/WalkMovementState.h"
 #include "decision_making/DecisionMaking.h"
 #include "modeling/AgentModel.h"
 #include "modeling/Modeling.h"
@@ -38,6 +40,7 @@ void ControlImpl::control(perception::Perception& perception, modeling::Modeling
     jointsTargets.clear();
     stateMachine.setLyingFlat(isLyingFlat(modeling.getAgentModel().getFilteredTorsoAcceleration()));
     handleMovementRequest(decisionMaking.getMovementRequest(), perception);
+    correctLean(modeling.getAgentModel().getFilteredTorsoAcceleration());
     const std::shared_ptr<LookRequest> look = decisionMaking.getLookRequest();
     if (look) {
         jointsTargets.neckYaw = look->getPan();
@@ -73,6 +76,24 @@ void ControlImpl::handleMovementRequest(std::shared_ptr<MovementRequest> request
     // The engines' convention to the server's; the neck signs are 0, so no
     // movement moves the head.
     jointsTargets = stateMachine.getJointsOutput() * NaoJoints::getNaoDirectionsFixing();
+}
+
+void ControlImpl::correctLean(const korvane_lib::math::Vector3<double>& a) {
+    if (stateMachine.state_cast<const WalkMovementState*>() == nullptr)
+        return;
+    const walking::OmnidirectionalWalkZMPParams& params = stateMachine.getWalkEngine().getWalkParams();
+    const double gain = params.leanFeedbackGain;
+    const double deadband = std::isfinite(params.leanDeadband) ? std::max(0.0, params.leanDeadband) : 0.0;
+    const double norm = std::hypot(a.x, a.y, a.z);
+    // A reading far below gravity (a knock, a free fall) says nothing of the lean.
+    if (!(gain != 0.0) || !std::isfinite(gain) || !(norm > MIN_GRAVITY_READING))
+        return;
+    // The accelerometer's y axis points forward: leaning forward reads the up
+    // direction along -y.
+    const double lean = std::asin(std::max(-1.0, std::min(1.0, -a.y / norm)));
+    const double excess = lean > deadband ? lean - deadband : (lean < -deadband ? lean + deadband : 0.0);
+    jointsTargets.leftFootPitch += gain * excess;
+    jointsTargets.rightFootPitch += gain * excess;
 }
 
 void ControlImpl::handleLookRequest(const std::shared_ptr<LookRequest>& request) {

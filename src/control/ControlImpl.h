@@ -54,6 +54,11 @@ public:
 
     // Steps 2 to 5 of the cycle: the state machine with this cycle's request.
     void handleMovementRequest(std::shared_ptr<MovementRequest> request, perception::Perception& perception);
+    // While the walk is the movement: both foot pitch targets corrected for the
+    // torso's forward or backward lean by the walk set's gain (see
+    // OmnidirectionalWalkZMPParams::leanFeedbackGain). The targets are in the
+    // server's signs.
+    void correctLean(const korvane_lib::math::Vector3<double>& filteredAcceleration);
     // The look request's pan and tilt as neck yaw and pitch targets.
     void handleLookRequest(const std::shared_ptr<LookRequest>& request);
 

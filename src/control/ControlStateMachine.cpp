@@ -93,7 +93,8 @@ bool sameWalkParams(const walking::OmnidirectionalWalkZMPParams& a, const walkin
            a.doubleSupportRatio == b.doubleSupportRatio && a.ySeparation == b.ySeparation &&
            a.armsCompensationFactor == b.armsCompensationFactor && a.swingLinearShare == b.swingLinearShare &&
            a.maxForwardSpeed == b.maxForwardSpeed && a.maxBackwardSpeed == b.maxBackwardSpeed &&
-           a.maxSidewaysSpeed == b.maxSidewaysSpeed && a.maxTurnRate == b.maxTurnRate;
+           a.maxSidewaysSpeed == b.maxSidewaysSpeed && a.maxTurnRate == b.maxTurnRate &&
+           a.leanFeedbackGain == b.leanFeedbackGain && a.leanDeadband == b.leanDeadband;
 }
 
 } // namespace

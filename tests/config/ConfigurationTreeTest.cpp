@@ -152,8 +152,10 @@ TEST(ConfigurationTreeData, RepositoryConfigurationBuildsFromABuildFolder) {
     try {
         auto root = ParameterTreeCreator::getRoot<Content, std::string>();
         Node& walk = root->getChild("control").getChild("stateMachine").getChild("walk");
-        for (const char* set : {"normal", "precise"})
-            EXPECT_EQ(walk.getChild(set).getContent().size(), 11u) << set; // seven shape values, four limits
+        // Seven shape values and four limits; the normal set also corrects the
+        // lean at the ankles (gain and dead band).
+        EXPECT_EQ(walk.getChild("normal").getContent().size(), 13u);
+        EXPECT_EQ(walk.getChild("precise").getContent().size(), 11u);
         EXPECT_EQ(root->getChild("control").getChild("stateMachine").getChild("kick").getContent().size(), 9u);
         EXPECT_EQ(root->getChild("representations")
                       .getChild("navigationParams")

@@ -730,6 +730,76 @@ TEST(ControlImpl, LyingFlatIsGravityMoreThanSixtyDegreesFromTheTorsosAxis) {
         EXPECT_EQ(control::ControlImpl::isLyingFlat(c.acceleration), c.flat) << c.what;
 }
 
+// While walking, a lean beyond the walk set's dead band pitches both feet by
+// the set's gain times the excess (server signs); within the band, with no
+// gain, with a reading far below gravity, or in any other movement the
+// targets are the walk's or the page's own. Two controls run the same
+// requests in lockstep, one of them seeing the lean.
+TEST(ControlImpl, WalkingFeetPitchWithTheLeanBeyondTheDeadBand) {
+    using korvane_lib::math::Vector3;
+    const double g = 9.81;
+    walking_params saved = walking_params::normalParams;
+    struct Case {
+        const char* what;
+        double gain;
+        Vector3<double> reading;
+        double correction;
+    };
+    const Case cases[] = {
+        {"leaning 0.3 rad forward", 0.5, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.1},
+        {"leaning 0.3 rad back", 0.5, Vector3<double>(0.0, g * std::sin(0.3), g * std::cos(0.3)), -0.1},
+        {"within the dead band", 0.5, Vector3<double>(0.0, -g * std::sin(0.08), g * std::cos(0.08)), 0.0},
+        {"tilted to a side only", 0.5, Vector3<double>(g * std::sin(0.3), 0.0, g * std::cos(0.3)), 0.0},
+        {"no gain in the set", 0.0, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.0},
+        {"a knock far below gravity", 0.5, Vector3<double>(0.0, -2.0, 1.0), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walking_params::normalParams = walking_params(0.2, 0.3, 0.02, 0.2, 0.055, 0.5);
+        walking_params::normalParams.leanFeedbackGain = c.gain;
+        walking_params::normalParams.leanDeadband = 0.1;
+        control::ControlImpl plain(0);
+        control::ControlImpl leaning(0);
+        for (control::ControlImpl* each : {&plain, &leaning}) {
+            auto branch = control_test::keyframeBranch({{KEYFRAMES[0][0], KEYFRAMES[0][1]}});
+            each->getKeyframePlayer().setParameter(*branch);
+        }
+        modeling::Modeling upright(1, "korvane");
+        modeling::Modeling tilted(1, "korvane");
+        upright.getAgentModel().getFilteredTorsoAcceleration() = Vector3<double>(0.0, 0.0, g);
+        tilted.getAgentModel().getFilteredTorsoAcceleration() = c.reading;
+        perception::Perception perception;
+        FixedDecisions decisions;
+        decisions.movement = std::make_shared<control::WalkRequest>(Pose2D(0.0, 0.2, 0.0));
+        const NaoJoints measured;
+        double t = 1.0;
+        auto step = [&]() {
+            perceive(perception, t += 0.02, measured);
+            plain.control(perception, upright, decisions);
+            leaning.control(perception, tilted, decisions);
+        };
+        for (int i = 0; i < 10; ++i)
+            step();
+        ASSERT_NE(leaning.getStateMachine().state_cast<const control::WalkMovementState*>(), nullptr);
+        const NaoJoints& a = plain.getJointsTargets();
+        const NaoJoints& b = leaning.getJointsTargets();
+        EXPECT_NEAR(b.leftFootPitch - a.leftFootPitch, c.correction, 1e-9);
+        EXPECT_NEAR(b.rightFootPitch - a.rightFootPitch, c.correction, 1e-9);
+        EXPECT_DOUBLE_EQ(b.leftHipPitch, a.leftHipPitch);
+        EXPECT_DOUBLE_EQ(b.leftFootRoll, a.leftFootRoll);
+
+        // Walked to a stop, a keyframe page plays the same targets either way.
+        decisions.movement.reset();
+        for (int i = 0; i < 40 && leaning.getStateMachine().state_cast<const control::IdleState*>() == nullptr; ++i)
+            step();
+        decisions.movement = std::make_shared<control::KeyframeRequest>("short", false);
+        step();
+        ASSERT_NE(leaning.getStateMachine().state_cast<const control::KeyframeMovementState*>(), nullptr);
+        EXPECT_DOUBLE_EQ(leaning.getJointsTargets().leftFootPitch, plain.getJointsTargets().leftFootPitch);
+    }
+    walking_params::normalParams = saved;
+}
+
 TEST(ControlImpl, LookRequestSetsTheNeckAndMovementTargetsGetTheServerSigns) {
     walking_params saved = walking_params::normalParams;
     control::ControlImpl control(0);

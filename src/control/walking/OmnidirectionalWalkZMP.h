@@ -186,6 +186,10 @@ void OmnidirectionalWalkZMP::readWalkParams(Content& content, OmnidirectionalWal
             field = &params.maxSidewaysSpeed;
         else if (key == "maxTurnRate")
             field = &params.maxTurnRate;
+        else if (key == "leanFeedbackGain")
+            field = &params.leanFeedbackGain;
+        else if (key == "leanDeadband")
+            field = &params.leanDeadband;
         if (field != nullptr)
             *field = korvane_lib::utils::patterns::ParameterNumber::toDouble(content.data(), key, entry.second.data());
     }

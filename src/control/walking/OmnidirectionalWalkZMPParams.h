@@ -35,19 +35,26 @@ public:
     double maxBackwardSpeed;
     double maxSidewaysSpeed;
     double maxTurnRate;
+    // Ankle correction while this set walks: a forward or backward lean of the
+    // torso (read from the filtered accelerometer) beyond leanDeadband (rad)
+    // pitches both feet by leanFeedbackGain (rad per rad) of the excess, toward
+    // the lean, which moves the pressure under the soles that way and stands
+    // the body up again. 0 leaves the feet as the walk plans them.
+    double leanFeedbackGain;
+    double leanDeadband;
 
     // constexpr so that the two static sets are constant-initialised (zero before
     // any other static object can look at them).
     constexpr OmnidirectionalWalkZMPParams()
         : period(0.0), zCom(0.0), zStep(0.0), doubleSupportRatio(0.0), ySeparation(0.0),
           armsCompensationFactor(0.0), swingLinearShare(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0),
-          maxTurnRate(0.0) {}
+          maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0) {}
     constexpr OmnidirectionalWalkZMPParams(double period, double zCom, double zStep, double doubleSupportRatio,
                                            double ySeparation, double armsCompensationFactor)
         : period(period), zCom(zCom), zStep(zStep), doubleSupportRatio(doubleSupportRatio),
           ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor), swingLinearShare(0.0),
           maxForwardSpeed(0.0),
-          maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0) {}
+          maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0) {}
 
     // The velocity brought inside the limits. Each axis is measured as a share
     // of its limit; when the shares' Euclidean length exceeds 1 all three
