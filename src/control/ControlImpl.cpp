@@ -92,8 +92,12 @@ void ControlImpl::correctLean(const korvane_lib::math::Vector3<double>& a) {
     // direction along -y.
     const double lean = std::asin(std::max(-1.0, std::min(1.0, -a.y / norm)));
     const double excess = lean > deadband ? lean - deadband : (lean < -deadband ? lean + deadband : 0.0);
-    jointsTargets.leftFootPitch += gain * excess;
-    jointsTargets.rightFootPitch += gain * excess;
+    double correction = gain * excess;
+    const double limit = params.leanFeedbackLimit;
+    if (limit > 0.0 && std::isfinite(limit))
+        correction = std::max(-limit, std::min(limit, correction));
+    jointsTargets.leftFootPitch += correction;
+    jointsTargets.rightFootPitch += correction;
 }
 
 void ControlImpl::handleLookRequest(const std::shared_ptr<LookRequest>& request) {

@@ -153,8 +153,8 @@ TEST(ConfigurationTreeData, RepositoryConfigurationBuildsFromABuildFolder) {
         auto root = ParameterTreeCreator::getRoot<Content, std::string>();
         Node& walk = root->getChild("control").getChild("stateMachine").getChild("walk");
         // Seven shape values and four limits; the normal set also corrects the
-        // lean at the ankles (gain and dead band).
-        EXPECT_EQ(walk.getChild("normal").getContent().size(), 13u);
+        // lean at the ankles (gain, dead band and limit).
+        EXPECT_EQ(walk.getChild("normal").getContent().size(), 14u);
         EXPECT_EQ(walk.getChild("precise").getContent().size(), 11u);
         EXPECT_EQ(root->getChild("control").getChild("stateMachine").getChild("kick").getContent().size(), 9u);
         EXPECT_EQ(root->getChild("representations")

@@ -731,7 +731,8 @@ TEST(ControlImpl, LyingFlatIsGravityMoreThanSixtyDegreesFromTheTorsosAxis) {
 }
 
 // While walking, a lean beyond the walk set's dead band pitches both feet by
-// the set's gain times the excess (server signs); within the band, with no
+// the set's gain times the excess (server signs), at most by the set's limit
+// when it has one; within the band, with no
 // gain, with a reading far below gravity, or in any other movement the
 // targets are the walk's or the page's own. Two controls run the same
 // requests in lockstep, one of them seeing the lean.
@@ -742,22 +743,27 @@ TEST(ControlImpl, WalkingFeetPitchWithTheLeanBeyondTheDeadBand) {
     struct Case {
         const char* what;
         double gain;
+        double limit;
         Vector3<double> reading;
         double correction;
     };
     const Case cases[] = {
-        {"leaning 0.3 rad forward", 0.5, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.1},
-        {"leaning 0.3 rad back", 0.5, Vector3<double>(0.0, g * std::sin(0.3), g * std::cos(0.3)), -0.1},
-        {"within the dead band", 0.5, Vector3<double>(0.0, -g * std::sin(0.08), g * std::cos(0.08)), 0.0},
-        {"tilted to a side only", 0.5, Vector3<double>(g * std::sin(0.3), 0.0, g * std::cos(0.3)), 0.0},
-        {"no gain in the set", 0.0, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.0},
-        {"a knock far below gravity", 0.5, Vector3<double>(0.0, -2.0, 1.0), 0.0},
+        {"leaning 0.3 rad forward", 0.5, 0.0, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.1},
+        {"leaning 0.3 rad back", 0.5, 0.0, Vector3<double>(0.0, g * std::sin(0.3), g * std::cos(0.3)), -0.1},
+        {"leaning 0.3 rad forward, within the limit", 0.5, 0.15, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.1},
+        {"toppling forward, held to the limit", 0.5, 0.15, Vector3<double>(0.0, -g * std::sin(0.9), g * std::cos(0.9)), 0.15},
+        {"toppling back, held to the limit", 0.5, 0.15, Vector3<double>(0.0, g * std::sin(0.9), g * std::cos(0.9)), -0.15},
+        {"within the dead band", 0.5, 0.0, Vector3<double>(0.0, -g * std::sin(0.08), g * std::cos(0.08)), 0.0},
+        {"tilted to a side only", 0.5, 0.0, Vector3<double>(g * std::sin(0.3), 0.0, g * std::cos(0.3)), 0.0},
+        {"no gain in the set", 0.0, 0.15, Vector3<double>(0.0, -g * std::sin(0.3), g * std::cos(0.3)), 0.0},
+        {"a knock far below gravity", 0.5, 0.0, Vector3<double>(0.0, -2.0, 1.0), 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         walking_params::normalParams = walking_params(0.2, 0.3, 0.02, 0.2, 0.055, 0.5);
         walking_params::normalParams.leanFeedbackGain = c.gain;
         walking_params::normalParams.leanDeadband = 0.1;
+        walking_params::normalParams.leanFeedbackLimit = c.limit;
         control::ControlImpl plain(0);
         control::ControlImpl leaning(0);
         for (control::ControlImpl* each : {&plain, &leaning}) {

@@ -190,6 +190,8 @@ void OmnidirectionalWalkZMP::readWalkParams(Content& content, OmnidirectionalWal
             field = &params.leanFeedbackGain;
         else if (key == "leanDeadband")
             field = &params.leanDeadband;
+        else if (key == "leanFeedbackLimit")
+            field = &params.leanFeedbackLimit;
         if (field != nullptr)
             *field = korvane_lib::utils::patterns::ParameterNumber::toDouble(content.data(), key, entry.second.data());
     }

@@ -39,22 +39,26 @@ public:
     // torso (read from the filtered accelerometer) beyond leanDeadband (rad)
     // pitches both feet by leanFeedbackGain (rad per rad) of the excess, toward
     // the lean, which moves the pressure under the soles that way and stands
-    // the body up again. 0 leaves the feet as the walk plans them.
+    // the body up again. 0 leaves the feet as the walk plans them. The
+    // correction is held to leanFeedbackLimit (rad; not positive: unlimited):
+    // a body already toppling is beyond what the ankles can mend, and pitching
+    // the feet far then only changes how it lands.
     double leanFeedbackGain;
     double leanDeadband;
+    double leanFeedbackLimit;
 
     // constexpr so that the two static sets are constant-initialised (zero before
     // any other static object can look at them).
     constexpr OmnidirectionalWalkZMPParams()
         : period(0.0), zCom(0.0), zStep(0.0), doubleSupportRatio(0.0), ySeparation(0.0),
           armsCompensationFactor(0.0), swingLinearShare(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0),
-          maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0) {}
+          maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0), leanFeedbackLimit(0.0) {}
     constexpr OmnidirectionalWalkZMPParams(double period, double zCom, double zStep, double doubleSupportRatio,
                                            double ySeparation, double armsCompensationFactor)
         : period(period), zCom(zCom), zStep(zStep), doubleSupportRatio(doubleSupportRatio),
           ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor), swingLinearShare(0.0),
           maxForwardSpeed(0.0),
-          maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0) {}
+          maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0), leanFeedbackLimit(0.0) {}
 
     // The velocity brought inside the limits. Each axis is measured as a share
     // of its limit; when the shares' Euclidean length exceeds 1 all three
