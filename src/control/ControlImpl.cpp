@@ -6,6 +6,7 @@
 #include "control/IdleState.h"
 #include "control/WalkMovementState.h"
 #include "decision_making/DecisionMaking.h"
+#include "korvane_lib/math/MathUtils.h"
 #include "modeling/AgentModel.h"
 #include "modeling/Modeling.h"
 #include "perception/Perception.h"
@@ -86,16 +87,16 @@ void ControlImpl::correctLean(const korvane_lib::math::Vector3<double>& a) {
     const double deadband = std::isfinite(params.leanDeadband) ? std::max(0.0, params.leanDeadband) : 0.0;
     const double norm = std::hypot(a.x, a.y, a.z);
     // A reading far below gravity (a knock, a free fall) says nothing of the lean.
-    if (!(gain != 0.0) || !std::isfinite(gain) || !(norm > MIN_GRAVITY_READING))
+    if (gain == 0.0 || !std::isfinite(gain) || !(norm > MIN_GRAVITY_READING) || !std::isfinite(norm))
         return;
     // The accelerometer's y axis points forward: leaning forward reads the up
     // direction along -y.
-    const double lean = std::asin(std::max(-1.0, std::min(1.0, -a.y / norm)));
+    const double lean = std::asin(korvane_lib::math::MathUtils::saturate(-a.y / norm, -1.0, 1.0));
     const double excess = lean > deadband ? lean - deadband : (lean < -deadband ? lean + deadband : 0.0);
     double correction = gain * excess;
     const double limit = params.leanFeedbackLimit;
     if (limit > 0.0 && std::isfinite(limit))
-        correction = std::max(-limit, std::min(limit, correction));
+        correction = korvane_lib::math::MathUtils::saturate(correction, -limit, limit);
     jointsTargets.leftFootPitch += correction;
     jointsTargets.rightFootPitch += correction;
 }

@@ -732,9 +732,9 @@ TEST(ControlImpl, LyingFlatIsGravityMoreThanSixtyDegreesFromTheTorsosAxis) {
 
 // While walking, a lean beyond the walk set's dead band pitches both feet by
 // the set's gain times the excess (server signs), at most by the set's limit
-// when it has one; within the band, with no
-// gain, with a reading far below gravity, or in any other movement the
-// targets are the walk's or the page's own. Two controls run the same
+// when it has one; within the band, with no gain, with a reading far below
+// gravity, or in any other movement the targets are the walk's or the page's
+// own. Two controls run the same
 // requests in lockstep, one of them seeing the lean.
 TEST(ControlImpl, WalkingFeetPitchWithTheLeanBeyondTheDeadBand) {
     using korvane_lib::math::Vector3;
