@@ -141,16 +141,24 @@ TEST(KeyframeFiles, StandUpsEndInTheStandingPoseAndMirroredPagesSwapSides) {
     KeyframePageManager manager;
     auto branch = repositoryBranch();
     manager.setParameter(*branch);
-    const NaoJoints stand = standingPose();
-    for (const std::string& name : {KeyframeType::STAND_UP_FROM_BACK, KeyframeType::STAND_UP_FROM_FRONT,
-                                    std::string("standUpFromFrontType4"), KeyframeType::INIT}) {
-        auto page = manager.getPage(name);
+    // Soles flat under an upright torso at the end; the back stand-up ends with
+    // the torso a little forward of the soles (a body that rose leaning forward
+    // rocked back over flat soles and fell onto its back again).
+    struct End {
+        std::string name;
+        double lean; // hip + knee + foot pitch of each leg
+    };
+    for (const End& end : {End{KeyframeType::STAND_UP_FROM_BACK, -0.05}, End{KeyframeType::STAND_UP_FROM_FRONT, 0.0},
+                           End{"standUpFromFrontType4", 0.0}, End{KeyframeType::INIT, 0.0}}) {
+        NaoJoints stand = standingPose();
+        stand.leftFootPitch += end.lean;
+        stand.rightFootPitch += end.lean;
+        auto page = manager.getPage(end.name);
         const NaoJoints& last = page->getSteps().back()->getJoints();
         for (int j = 0; j < NaoJoints::NUM_HINGE_JOINTS; ++j)
-            EXPECT_NEAR(value(last, j), value(stand, j), 1e-12) << name << " joint " << j;
-        // Soles flat under an upright torso at the end.
-        EXPECT_NEAR(last.leftHipPitch + last.leftKneePitch + last.leftFootPitch, 0.0, 1e-12);
-        EXPECT_NEAR(last.rightHipPitch + last.rightKneePitch + last.rightFootPitch, 0.0, 1e-12);
+            EXPECT_NEAR(value(last, j), value(stand, j), 1e-12) << end.name << " joint " << j;
+        EXPECT_NEAR(last.leftHipPitch + last.leftKneePitch + last.leftFootPitch, end.lean, 1e-12) << end.name;
+        EXPECT_NEAR(last.rightHipPitch + last.rightKneePitch + last.rightFootPitch, end.lean, 1e-12) << end.name;
     }
     // The right-side motions are the mirror images of the left-side ones, step by step.
     for (auto pair : std::vector<std::pair<std::string, std::string>>{{"catchLeft", "catchRight"},
