@@ -94,8 +94,8 @@ bool sameWalkParams(const walking::OmnidirectionalWalkZMPParams& a, const walkin
            a.armsCompensationFactor == b.armsCompensationFactor && a.swingLinearShare == b.swingLinearShare &&
            a.maxForwardSpeed == b.maxForwardSpeed && a.maxBackwardSpeed == b.maxBackwardSpeed &&
            a.maxSidewaysSpeed == b.maxSidewaysSpeed && a.maxTurnRate == b.maxTurnRate &&
-           a.leanFeedbackGain == b.leanFeedbackGain && a.leanDeadband == b.leanDeadband &&
-           a.leanFeedbackLimit == b.leanFeedbackLimit;
+           a.maxTurnRateChange == b.maxTurnRateChange && a.leanFeedbackGain == b.leanFeedbackGain &&
+           a.leanDeadband == b.leanDeadband && a.leanFeedbackLimit == b.leanFeedbackLimit;
 }
 
 } // namespace

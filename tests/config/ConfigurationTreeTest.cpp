@@ -152,9 +152,10 @@ TEST(ConfigurationTreeData, RepositoryConfigurationBuildsFromABuildFolder) {
     try {
         auto root = ParameterTreeCreator::getRoot<Content, std::string>();
         Node& walk = root->getChild("control").getChild("stateMachine").getChild("walk");
-        // Seven shape values and four limits; the normal set also corrects the
-        // lean at the ankles (gain, dead band and limit).
-        EXPECT_EQ(walk.getChild("normal").getContent().size(), 14u);
+        // Seven shape values and four limits; the normal set also names its own
+        // turn step and corrects the lean at the ankles (gain, dead band and
+        // limit).
+        EXPECT_EQ(walk.getChild("normal").getContent().size(), 15u);
         EXPECT_EQ(walk.getChild("precise").getContent().size(), 11u);
         EXPECT_EQ(root->getChild("control").getChild("stateMachine").getChild("kick").getContent().size(), 9u);
         EXPECT_EQ(root->getChild("representations")

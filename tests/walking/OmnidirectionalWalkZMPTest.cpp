@@ -281,8 +281,9 @@ TEST_F(Walk, SidewaysToTheLeftMovesOnlyDuringTheLeftFootsSwing) {
 }
 
 TEST_F(Walk, VelocityRampsStepByStep) {
-    // The ramp alone: a set without velocity limits.
+    // The ramp alone: a set without velocity limits and with the common turn step.
     params.maxForwardSpeed = params.maxBackwardSpeed = params.maxSidewaysSpeed = params.maxTurnRate = 0.0;
+    params.maxTurnRateChange = 0.0;
     walk.setWalkParams(params);
     walk.setDesiredVelocity(Pose2D(2.0, 1.0, 0.35));
     walk.restart();
@@ -298,6 +299,31 @@ TEST_F(Walk, VelocityRampsStepByStep) {
     walk.computeNewStep();
     EXPECT_DOUBLE_EQ(walk.getStepVelocity().translation.x, static_cast<double>(0.2f));
     EXPECT_DOUBLE_EQ(walk.getStepVelocity().psi, 1.0471975511965976);
+}
+
+// A set's own turn step bounds the turn ramp both ways, and the forward ramp
+// stays as it is: from a fast forward walk, a hard turn builds up over several
+// steps while the forward speed comes down.
+TEST_F(Walk, SetsOwnTurnStepBoundsTheTurnRamp) {
+    params.maxForwardSpeed = params.maxBackwardSpeed = params.maxSidewaysSpeed = params.maxTurnRate = 0.0;
+    params.maxTurnRateChange = 0.5;
+    walk.setWalkParams(params);
+    walk.setDesiredVelocity(Pose2D(0.0, 1.1, 0.0));
+    walk.restart();
+    for (int k = 0; k < 8; ++k)
+        walk.computeNewStep();
+    ASSERT_NEAR(walk.getStepVelocity().translation.x, 1.1, 1e-6);
+    walk.setDesiredVelocity(Pose2D(-2.6, 0.3, 0.0));
+    const std::vector<double> turn = {-0.5, -1.0, -1.5, -2.0, -2.5, -2.6};
+    const std::vector<double> forward = {1.0, 0.9, 0.8, 0.6, 0.4, 0.3};
+    for (std::size_t k = 0; k < turn.size(); ++k) {
+        walk.computeNewStep();
+        EXPECT_NEAR(walk.getStepVelocity().psi, turn[k], 1e-9) << k;
+        EXPECT_NEAR(walk.getStepVelocity().translation.x, forward[k], 1e-6) << k;
+    }
+    walk.setDesiredVelocity(Pose2D(0.0, 0.3, 0.0));
+    walk.computeNewStep();
+    EXPECT_NEAR(walk.getStepVelocity().psi, -2.1, 1e-9);
 }
 
 // After a stop request the current step completes, two steps on the spot follow,

@@ -17,7 +17,8 @@ namespace {
 const double PI = 3.14159265358979323846;
 
 // Per-step velocity changes: forward speed in steps of 0.2 m/s up to 0.8 m/s and
-// of 0.1 m/s above, sideways in steps of 0.1 m/s, turning in steps of 60 deg/s.
+// of 0.1 m/s above, sideways in steps of 0.1 m/s, turning in steps of 60 deg/s
+// unless the parameter set names its own step.
 const double MAX_FORWARD_CHANGE_SLOW = static_cast<double>(0.2f);
 const double MAX_FORWARD_CHANGE_FAST = static_cast<double>(0.1f);
 const double FAST_FORWARD_SPEED = 0.8;
@@ -219,7 +220,8 @@ void OmnidirectionalWalkZMP::computeNewStep() {
                                                       -forwardLimit, forwardLimit);
     stepVelocity.translation.y += MathUtils::saturate(target.translation.y - stepVelocity.translation.y,
                                                       -MAX_SIDEWAYS_CHANGE, MAX_SIDEWAYS_CHANGE);
-    stepVelocity.psi += MathUtils::saturate(target.psi - stepVelocity.psi, -MAX_TURN_CHANGE, MAX_TURN_CHANGE);
+    const double turnLimit = params.maxTurnRateChange > 0.0 ? params.maxTurnRateChange : MAX_TURN_CHANGE;
+    stepVelocity.psi += MathUtils::saturate(target.psi - stepVelocity.psi, -turnLimit, turnLimit);
     // Two steps on the spot end a walk, and a stopped walk stands.
     if (stopState >= 2)
         stepVelocity = Pose2D();

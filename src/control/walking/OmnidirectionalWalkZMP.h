@@ -186,6 +186,8 @@ void OmnidirectionalWalkZMP::readWalkParams(Content& content, OmnidirectionalWal
             field = &params.maxSidewaysSpeed;
         else if (key == "maxTurnRate")
             field = &params.maxTurnRate;
+        else if (key == "maxTurnRateChange")
+            field = &params.maxTurnRateChange;
         else if (key == "leanFeedbackGain")
             field = &params.leanFeedbackGain;
         else if (key == "leanDeadband")

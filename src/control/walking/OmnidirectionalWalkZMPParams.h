@@ -35,6 +35,11 @@ public:
     double maxBackwardSpeed;
     double maxSidewaysSpeed;
     double maxTurnRate;
+    // How far the step's turn rate may move toward the one asked for from one
+    // step to the next (rad/s per step). Not positive: 60 deg/s per step. A
+    // turn that builds up more slowly gives a fast forward walk the steps to
+    // slow down before the body pivots.
+    double maxTurnRateChange;
     // Ankle correction while this set walks: a forward or backward lean of the
     // torso (read from the filtered accelerometer) beyond leanDeadband (rad)
     // pitches both feet by leanFeedbackGain (rad per rad) of the excess, toward
@@ -51,14 +56,15 @@ public:
     // any other static object can look at them).
     constexpr OmnidirectionalWalkZMPParams()
         : period(0.0), zCom(0.0), zStep(0.0), doubleSupportRatio(0.0), ySeparation(0.0),
-          armsCompensationFactor(0.0), swingLinearShare(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0),
-          maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0), leanFeedbackLimit(0.0) {}
+          armsCompensationFactor(0.0), swingLinearShare(0.0), maxForwardSpeed(0.0), maxBackwardSpeed(0.0),
+          maxSidewaysSpeed(0.0), maxTurnRate(0.0), maxTurnRateChange(0.0), leanFeedbackGain(0.0), leanDeadband(0.0),
+          leanFeedbackLimit(0.0) {}
     constexpr OmnidirectionalWalkZMPParams(double period, double zCom, double zStep, double doubleSupportRatio,
                                            double ySeparation, double armsCompensationFactor)
         : period(period), zCom(zCom), zStep(zStep), doubleSupportRatio(doubleSupportRatio),
           ySeparation(ySeparation), armsCompensationFactor(armsCompensationFactor), swingLinearShare(0.0),
-          maxForwardSpeed(0.0),
-          maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0), leanFeedbackGain(0.0), leanDeadband(0.0), leanFeedbackLimit(0.0) {}
+          maxForwardSpeed(0.0), maxBackwardSpeed(0.0), maxSidewaysSpeed(0.0), maxTurnRate(0.0), maxTurnRateChange(0.0),
+          leanFeedbackGain(0.0), leanDeadband(0.0), leanFeedbackLimit(0.0) {}
 
     // The velocity brought inside the limits. Each axis is measured as a share
     // of its limit; when the shares' Euclidean length exceeds 1 all three
